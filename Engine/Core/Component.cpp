@@ -1,0 +1,63 @@
+#include "Engine/Core/Component.h"
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+
+const std::string& Component::name() const {
+  static const std::string none;
+  return _gameObject ? _gameObject->name() : none;
+}
+
+void Component::SetName(std::string name) {
+  if (_gameObject) _gameObject->SetName(std::move(name));
+}
+
+bool Component::CompareTag(const std::string& tag) const { return _gameObject && _gameObject->CompareTag(tag); }
+
+CancellationToken Component::destroyCancellationToken() {
+  if (!_destroySource) {
+    _destroySource = std::make_unique<CancellationTokenSource>();
+    if (_destroyed) _destroySource->Cancel();
+  }
+  return _destroySource->Token();
+}
+
+void Component::DestroyNow() {
+  if (!_gameObject) {
+    delete this;
+    return;
+  }
+  if (dynamic_cast<Transform*>(this) == _gameObject->transform()) {
+    Debug::LogError("Can't destroy the Transform of an object; destroy the object instead", _gameObject);
+    _destroying = false;
+    return;
+  }
+  _destroying = true;
+  if (auto* b = dynamic_cast<Behaviour*>(this); b && b->_registered) World::Current().DisableBehaviour(b);
+  if (_awoken && !_destroyed) {
+    _destroyed = true;
+    if (_destroySource) _destroySource->Cancel();
+    OnDestroy();
+  }
+  _gameObject->RemoveComponent(this);
+}
+
+void Behaviour::SetEnabled(bool value) {
+  if (_enabled == value) return;
+  _enabled = value;
+  GameObject* go = gameObject();
+  if (!go || !go->activeInHierarchy() || _destroying) return;
+  World& world = World::Current();
+  if (world.inActivationBatch() && !awoken()) return;  // the batch enables it
+  if (value && !_registered) world.EnableBehaviour(this);
+  else if (!value && _registered) world.DisableBehaviour(this);
+}
+
+}  // namespace engine

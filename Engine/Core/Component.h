@@ -1,0 +1,100 @@
+#pragma once
+// Component: a part of a GameObject. Behaviour: a component that can be switched on and off and that
+// the frame loop calls back.
+//
+// Callbacks and their order:
+//   Awake       once, when the object is first active in the hierarchy (at creation when it already is)
+//   OnEnable    each time the behaviour becomes enabled while its object is active in the hierarchy
+//   Start       once, before the behaviour's first Update or FixedUpdate (in the frame after it was enabled)
+//   FixedUpdate, Update, LateUpdate   every fixed step / frame while active and enabled, after Start
+//   OnDisable   each time it stops being active and enabled (including before OnDestroy)
+//   OnDestroy   once, when the object or component is destroyed, if Awake ran
+// Within a phase behaviours run by ExecutionOrder() (lower first), then in the order they were first
+// enabled.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Cancellation.h"
+#include "Engine/Core/Object.h"
+
+namespace engine {
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject* gameObject() const { return _gameObject; }
+  Transform* transform() const;
+  const std::string& name() const override;
+  void SetName(std::string name) override;
+  bool CompareTag(const std::string& tag) const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> bool TryGetComponent(T*& out) const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponents() const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  // Cancelled when this component (or its object) is destroyed.
+  CancellationToken destroyCancellationToken();
+
+  // Lower runs earlier in Awake/OnEnable of a batch, Start, and the per-frame phases.
+  virtual int ExecutionOrder() const { return 0; }
+
+  virtual void Awake() {}
+  virtual void OnDestroy() {}
+  // Called when this component's object is about to be parented/unparented or its active state changes.
+  virtual void OnTransformParentChanged() {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationQuit() {}
+  // Physics callbacks, raised on every component of both objects.
+  virtual void OnTriggerEnter(Collider*) {}
+  virtual void OnTriggerStay(Collider*) {}
+  virtual void OnTriggerExit(Collider*) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+
+  bool awoken() const { return _awoken; }
+
+ protected:
+  void DestroyNow() override;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* _gameObject = nullptr;
+  bool _awoken = false;
+  bool _destroyed = false;  // OnDestroy has run
+  std::unique_ptr<CancellationTokenSource> _destroySource;
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const { return _registered; }
+
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+
+  bool started() const { return _started; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class Component;
+  bool _enabled = true;
+  bool _registered = false;  // OnEnable ran and OnDisable has not
+  bool _started = false;
+  bool _startQueued = false;
+  uint64_t _enableSequence = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The core in one include.
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Cancellation.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/Core/World.h"

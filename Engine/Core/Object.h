@@ -1,0 +1,87 @@
+#pragma once
+// Base of everything that lives in a world: scene objects, components, assets.
+//
+// Every Object owns a slot in the process-wide handle table. A Ref<T> is (slot, generation) and reads
+// as null once the object is gone: the slot's generation changes when the object is deleted.
+//
+// Destruction: Destroy(obj) marks the object (IsDestroying() is true from that call) and the world
+// destroys it at the end of the frame; Destroy(obj, delay) counts the delay in scaled time and then
+// destroys it at the end of the frame it falls due in. Calling either twice is harmless; the earliest
+// request wins. DestroyImmediate runs the whole destruction at once (tests and tools).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Fwd.h"
+
+namespace engine {
+
+namespace detail {
+struct HandleSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// The handle table. Slot 0 is never used, so a default Ref is always null.
+class Handles {
+ public:
+  static uint32_t Acquire(Object* object);
+  static void Release(uint32_t slot);
+  static uint32_t Generation(uint32_t slot) { return Slots()[slot].generation; }
+  static Object* Lookup(uint32_t slot, uint32_t generation) {
+    const std::vector<HandleSlot>& slots = Slots();
+    if (slot == 0 || slot >= slots.size()) return nullptr;
+    const HandleSlot& s = slots[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
+  static size_t LiveCount();
+
+ private:
+  // Function-local so that objects made during static initialisation find the table built.
+  static std::vector<HandleSlot>& Slots() {
+    static std::vector<HandleSlot> slots{HandleSlot{}};
+    return slots;
+  }
+  static std::vector<uint32_t>& Free() {
+    static std::vector<uint32_t> free;
+    return free;
+  }
+};
+}  // namespace detail
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  virtual const std::string& name() const { return _name; }
+  virtual void SetName(std::string name) { _name = std::move(name); }
+  // Stable for the object's life; unique among live objects.
+  int GetInstanceID() const { return static_cast<int>(_slot); }
+  uint32_t HandleSlot() const { return _slot; }
+  uint32_t HandleGeneration() const { return detail::Handles::Generation(_slot); }
+
+  bool IsDestroying() const { return _destroying; }
+
+  static void Destroy(Object* obj, float delaySeconds = 0.0f);
+  static void DestroyImmediate(Object* obj);
+  static void DontDestroyOnLoad(Object* obj);
+
+ protected:
+  friend class World;
+  friend class GameObject;
+  // Runs the object's own destruction; GameObject and Component override it.
+  virtual void DestroyNow();
+  bool _destroying = false;
+
+ private:
+  std::string _name;
+  uint32_t _slot;
+};
+
+// Null-safe name for log lines.
+std::string NameOf(const Object* obj);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The key-value preference store the game keeps its progress in: 32-bit integers, floats and
+// strings under string keys.
+//
+// A key holds one value of one type, the type it was last written with. Reading it as another type
+// returns the caller's default (an int key read with GetFloat gives the default, not a conversion),
+// as does reading a missing key. Floats come back bit for bit, infinities included; NaN is refused
+// with a logged error and the key left as it was (the database has no NaN).
+//
+// Main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefsStore {
+ public:
+  virtual ~PrefsStore() = default;
+
+  virtual int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+  virtual void SetInt(std::string_view key, int32_t value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  // Makes every write so far durable. Writes are already safe against a crash or kill of the
+  // process when Set returns; Save also covers a power loss.
+  virtual void Save() = 0;
+};
+
+}  // namespace engine
