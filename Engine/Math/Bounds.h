@@ -28,9 +28,7 @@ struct Bounds {
   // Squared distance from p to the box; 0 inside.
   constexpr float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
   void Encapsulate(const Vector3& p) { SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
-  void Encapsulate(const Bounds& b) {
-    SetMinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max()));
-  }
+  void Encapsulate(const Bounds& b) { SetMinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max())); }
   // Grows the size (not the extents) by amount on every axis.
   void Expand(float amount) { extents += Vector3{amount, amount, amount} * 0.5f; }
   void Expand(const Vector3& amount) { extents += amount * 0.5f; }

@@ -54,7 +54,9 @@ struct Color {
   static constexpr Color LerpUnclamped(const Color& x, const Color& y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
-  static constexpr Color Lerp(const Color& x, const Color& y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+  static constexpr Color Lerp(const Color& x, const Color& y, float t) {
+    return LerpUnclamped(x, y, Mathf::Clamp01(t));
+  }
 
   // Hue, saturation and value all in [0, 1]; alpha is ignored.
   static void RGBToHSV(const Color& rgb, float& h, float& s, float& v);

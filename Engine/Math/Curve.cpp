@@ -11,8 +11,8 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-  auto it = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto it =
+      std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != _keys.end() && it->time == key.time) return -1;
   it = _keys.insert(it, key);
   return static_cast<int>(it - _keys.begin());
@@ -25,8 +25,7 @@ float AnimationCurve::Evaluate(float time) const {
   // The negated test also sends NaN to the first value.
   if (!(time > first.time)) return first.value;
   if (time >= last.time) return last.value;
-  auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k1 = *next;
   const Keyframe& k0 = *(next - 1);
   float dt = k1.time - k0.time;

@@ -20,9 +20,7 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Get get) 
 
 }  // namespace
 
-Gradient::Gradient() {
-  SetKeys({{Color::white, 0.0f}, {Color::white, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
-}
+Gradient::Gradient() { SetKeys({{Color::white, 0.0f}, {Color::white, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}}); }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
   if (colorKeys.empty()) colorKeys.push_back({Color::white, 0.0f});

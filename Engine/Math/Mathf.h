@@ -70,9 +70,7 @@ struct Mathf {
   static constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
   }
-  static constexpr int Clamp(int value, int min, int max) {
-    return value < min ? min : (value > max ? max : value);
-  }
+  static constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
   static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
   static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
@@ -102,8 +100,8 @@ struct Mathf {
   }
   // Critically damped spring towards target. A deltaTime of 0 leaves current and the
   // velocity unchanged, so a paused game freezes the motion.
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed, float deltaTime);
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                          float deltaTime);
 
   // Shortest signed difference from current to target, in (-180, 180].
   static float DeltaAngle(float current, float target) {
@@ -111,13 +109,9 @@ struct Mathf {
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
   }
-  static bool Approximately(float a, float b) {
-    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-  }
+  static bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
   // t wrapped into [0, length].
-  static float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-  }
+  static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
   // Goes 0 -> length -> 0 as t grows, for negative t too.
   static float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);

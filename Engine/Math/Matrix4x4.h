@@ -1,6 +1,7 @@
 #pragma once
 // 4x4 matrices, column-major storage (m[col * 4 + row]), acting on column vectors: M * v.
 // TRS(p, r, s) maps an object's local space to its parent's: scale, then rotate, then move.
+// A default-constructed matrix is all zeros; start from identity.
 //
 // Camera conventions: view (camera) space is right-handed with the camera looking down -z,
 // so WorldToCamera(p, r) = Scale(1, 1, -1) * inverse(TRS(p, r, one)). Perspective and Ortho

@@ -30,13 +30,13 @@ V SmoothDampImpl(const V& current, V target, V& velocity, float smoothTime, floa
 
 }  // namespace
 
-Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
   return SmoothDampImpl(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
   return SmoothDampImpl(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 

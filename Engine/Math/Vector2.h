@@ -90,8 +90,8 @@ struct Vector2 {
   static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
   static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
   static Vector2 Normalize(Vector2 v) { return v.normalized(); }
-  static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+  static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
 };
 
 inline constexpr Vector2 Vector2::zero{0, 0};

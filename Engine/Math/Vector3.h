@@ -1,6 +1,6 @@
 #pragma once
 // 3-D vectors in the engine's left-handed space: x right, y up, z forward. Cross follows
-// the usual component formula, so Cross(up, forward) == right and a positive SignedAngle
+// the standard component formula, so Cross(up, forward) == right and a positive SignedAngle
 // about up turns forward towards right. == and != compare exactly.
 #include <cmath>
 #include <stdexcept>
@@ -118,8 +118,8 @@ struct Vector3 {
   static Vector3 Normalize(const Vector3& v) { return v.normalized(); }
   // Critically damped spring; the step is limited to maxSpeed and never overshoots. A deltaTime
   // of 0 leaves current and the velocity unchanged.
-  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime);
+  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime);
 };
 
 inline constexpr Vector3 Vector3::zero{0, 0, 0};
@@ -224,9 +224,7 @@ struct Vector3Int {
 
   constexpr int sqrMagnitude() const { return x * x + y * y + z * z; }
   float magnitude() const { return std::sqrt(static_cast<float>(sqrMagnitude())); }
-  constexpr operator Vector3() const {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-  }
+  constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
   static Vector3Int RoundToInt(const Vector3& v) {
     return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y), Mathf::RoundToInt(v.z)};

@@ -28,11 +28,10 @@ class MemoryPrefsStore final : public PrefsStore {
   void DeleteAll() override;
   void Save() override {}
 
-  // For the file store, which loads its rows through these.
-  void Put(std::string_view key, PrefsValue value);
-  size_t Count() const { return _values.size(); }
-
  private:
+  friend class SqlitePrefsStore;  // loads its rows through Put
+  void Put(std::string_view key, PrefsValue value);
+
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }

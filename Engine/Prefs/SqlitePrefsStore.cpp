@@ -32,7 +32,11 @@ bool IsMemoryPath(const fs::path& path) {
 }
 
 std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  // Built by appends: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string.
+  std::string quoted(1, '\'');
+  quoted += path.native();
+  quoted += '\'';
+  return quoted;
 }
 
 // What a failed check means for the file.
@@ -170,8 +174,19 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
   return result;
 }
 
-// Renames the file (and its journal files) to the first free "<path>.corrupt-N".
-Result<fs::path> SetAside(const fs::path& path) {
+struct Journals {
+  bool wal = false;
+  bool rollback = false;
+};
+
+Journals ExistingJournals(const fs::path& path) {
+  std::error_code ec;
+  return {fs::exists(WithSuffix(path, "-wal"), ec), fs::exists(WithSuffix(path, "-journal"), ec)};
+}
+
+// Renames the file (and the journal files it had before we looked) to the first free
+// "<path>.corrupt-N". Journals that only our inspection made are removed.
+Result<fs::path> SetAside(const fs::path& path, Journals had) {
   std::error_code ec;
   fs::path target;
   for (int n = 1;; ++n) {
@@ -184,9 +199,10 @@ Result<fs::path> SetAside(const fs::path& path) {
   fs::rename(path, target, ec);
   if (ec) return Failure{"could not rename it to " + Quoted(target) + " (" + ec.message() + ")"};
   // A journal belongs to its database: replayed onto a fresh file it would corrupt it.
-  for (const char* journal : {"-wal", "-journal"}) {
+  for (const auto& [journal, existed] : {std::pair{"-wal", had.wal}, std::pair{"-journal", had.rollback}}) {
     const fs::path from = WithSuffix(path, journal);
-    if (fs::exists(from, ec)) fs::rename(from, WithSuffix(target, journal), ec);
+    if (existed) fs::rename(from, WithSuffix(target, journal), ec);
+    else fs::remove(from, ec);
   }
   fs::remove(WithSuffix(path, "-shm"), ec);
   return target;
@@ -205,13 +221,14 @@ Result<std::unique_ptr<SqlitePrefsStore>> SqlitePrefsStore::Open(const std::file
     const fs::file_status status = fs::status(path, ec);
     if (fs::exists(status)) {
       if (!fs::is_regular_file(status)) return Failure{name + " is not a regular file"};
+      const Journals journals = ExistingJournals(path);
       Check check = Inspect(path);
       if (check.verdict == Verdict::Usable && access(path.c_str(), W_OK) != 0) {
         check = {Verdict::SetAside, "is not writable"};
       }
       if (check.verdict == Verdict::LeaveAlone) return Failure{name + " " + check.reason};
       if (check.verdict == Verdict::SetAside) {
-        Result<fs::path> moved = SetAside(path);
+        Result<fs::path> moved = SetAside(path, journals);
         if (!moved) return Failure{name + " " + check.reason + ", and " + moved.Error()};
         Debug::LogError(name + " " + check.reason + "; set it aside as " + Quoted(moved.Value()) +
                         " and started a fresh store");

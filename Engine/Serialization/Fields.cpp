@@ -120,7 +120,10 @@ bool FieldCodec<bool>::Read(const JsonValue& json, bool& out, ReadContext& ctx) 
 bool FieldCodec<float>::Read(const JsonValue& json, float& out, ReadContext& ctx) {
   double value = 0;
   if (!detail::ReadNumber(json, value, ctx)) return false;
-  if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+  // Halfway between the largest float and the next power of two rounds to infinity; below it the
+  // text of FLT_MAX (3.4028235e+38, a little above it as a double) still reads as FLT_MAX.
+  static const double kOverflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  if (std::abs(value) >= kOverflow) {
     return ctx.FailExpected("number in float range", json);
   }
   out = static_cast<float>(value);

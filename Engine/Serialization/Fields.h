@@ -13,7 +13,8 @@
 //   static bool Read(const JsonValue&, F&, ReadContext&);   // false after ctx.Fail(...)
 // This header has codecs for bool, every integer type, float, double, std::string, enums (as their
 // numeric value), std::vector, std::array, std::optional (null when empty) and nested records (types
-// with Fields). Other modules add kinds by specialising FieldCodec in their own headers, e.g.
+// with Fields); MathCodecs.h (included at the end) has the vector, quaternion and colour types. Other
+// modules add kinds by specialising FieldCodec in their own headers, e.g.
 //   template <class T> struct FieldCodec<AssetRef<T>> { ... };
 // and reach their own state through a ReadContext / WriteContext subclass they downcast to.
 //
@@ -326,7 +327,7 @@ struct FieldSetter {
   std::string_view text;
   const JsonValue* json;  // given: read from it; null: parse text
   bool found = false;
-  std::string error;
+  std::string error{};
 
   template <class F>
   void operator()(const char* fieldName, F& field) {

@@ -1,0 +1,94 @@
+#include "RunnerOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+bool ParseDouble(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(text.c_str(), &end);
+  return errno == 0 && end && *end == '\0' && std::isfinite(out);
+}
+bool ParseUnsigned(const std::string& text, unsigned& out) {
+  if (text.empty() || text[0] == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  unsigned long v = std::strtoul(text.c_str(), &end, 10);
+  if (errno != 0 || !end || *end != '\0' || v > 0xFFFFFFFFul) return false;
+  out = static_cast<unsigned>(v);
+  return true;
+}
+}  // namespace
+
+std::string UsageText() {
+  return "usage: zorrel-game [options]\n"
+         "  --headless         run without a window (the only mode for now)\n"
+         "  --seconds S        game time to simulate (default: until the game quits; headless: 30)\n"
+         "  --dt D             frame time in seconds (default 1/60)\n"
+         "  --seed N           seed of the random source (default 0)\n"
+         "  --store PATH       preference store file (default: $XDG_DATA_HOME/zorrel-game/prefs.db)\n"
+         "  --content DIR      content folder (default: the shipped Content/)\n"
+         "  --input FILE       scripted input: lines of '<time> joystick <x> <y>'\n"
+         "  --events           print notable events as JSON lines on standard output\n"
+         "  --quiet            print warnings and errors only\n"
+         "  --help             this text\n";
+}
+
+std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  RunnerOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--events") o.events = true;
+    else if (a == "--quiet") o.quiet = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--seconds") {
+      double s;
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, s) || s < 0) {
+        error = "--seconds needs a number of seconds >= 0, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--dt") {
+      double d;
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, d) || d <= 0 || d > 1) {
+        error = "--dt needs a frame time in (0, 1] seconds, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.dt = d;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseUnsigned(v, o.seed)) {
+        error = "--seed needs a whole number from 0 to 4294967295, got '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--store") {
+      if (!value(o.storePath)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app
