@@ -40,13 +40,16 @@ void Component::DestroyNow() {
     return;
   }
   _destroying = true;
+  Ref<Component> self(this);  // a callback below may destroy the whole object
   if (auto* b = dynamic_cast<Behaviour*>(this); b && b->_registered) World::Current().DisableBehaviour(b);
+  if (!self) return;
+  if (_destroySource) _destroySource->Cancel();
+  if (!self) return;
   if (_awoken && !_destroyed) {
     _destroyed = true;
-    if (_destroySource) _destroySource->Cancel();
     OnDestroy();
   }
-  _gameObject->RemoveComponent(this);
+  if (self) _gameObject->RemoveComponent(this);
 }
 
 void Behaviour::SetEnabled(bool value) {

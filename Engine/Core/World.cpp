@@ -106,6 +106,15 @@ void World::Forget(GameObject* go) {
 
 // ---- behaviours -------------------------------------------------------------------------------
 
+namespace {
+// Destroy asked for the behaviour, its object or an ancestor: it gets no further frame callbacks.
+bool Dying(const Behaviour* b) {
+  if (b->IsDestroying()) return true;
+  for (const Transform* t = b->transform(); t; t = t->parent())
+    if (t->gameObject()->IsDestroying()) return true;
+  return false;
+}
+}  // namespace
 
 void World::EnableBehaviour(Behaviour* b) {
   if (b->_registered) return;
@@ -176,8 +185,12 @@ void World::RunPendingStarts() {
   for (auto& r : list) {
     Behaviour* b = r.Get();
     if (!b) continue;
+    if (b->_registered && !b->_started && Dying(b)) {
+      _pendingStarts.push_back(r);  // starts later if it is taken out of a dying subtree
+      continue;
+    }
     b->_startQueued = false;
-    if (b->_registered && !b->_started && !b->_destroying) {
+    if (b->_registered && !b->_started) {
       b->_started = true;
       b->Start();
     }
@@ -190,7 +203,7 @@ template <class F> void World::ForEachBehaviour(F&& fn) {
   const size_t n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (b && b->_started) fn(b);
+    if (b && b->_started && !Dying(b)) fn(b);
   }
   --_iterating;
   if (_iterating == 0) MergePending();
@@ -260,8 +273,12 @@ void World::EndActivationBatch() {
 
 void World::RequestDestroy(Object* obj, float delay) {
   if (obj->_destroying) return;
+  if (auto* t = dynamic_cast<Transform*>(obj); t && t->gameObject() && t->gameObject()->transform() == t) {
+    Debug::LogError("Can't destroy the Transform of an object; destroy the object instead", t->gameObject());
+    return;
+  }
   if (delay > 0) {
-    _delayed.push_back({Ref<Object>(obj), delay});
+    _delayed.push_back({Ref<Object>(obj), delay, _time.frameCount});
     return;
   }
   obj->_destroying = true;
@@ -356,6 +373,11 @@ void World::Tick(float dt) {
     for (auto& d : list) {
       Object* o = d.target.Get();
       if (!o || o->_destroying) continue;
+      // This frame's time had passed when the request was made.
+      if (d.askedInFrame == t.frameCount) {
+        still.push_back(d);
+        continue;
+      }
       d.remaining -= t.deltaTime;
       if (d.remaining <= 0) RequestDestroy(o, 0);
       else still.push_back(d);

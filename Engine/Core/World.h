@@ -179,6 +179,7 @@ class World {
   struct Delayed {
     Ref<Object> target;
     float remaining;
+    int askedInFrame;
   };
   std::vector<Delayed> _delayed;
   std::vector<Ref<Object>> _pendingDestroy;

@@ -1,0 +1,44 @@
+#include "Engine/Content/TypeRegistry.h"
+
+#include "Engine/Content/ContentError.h"
+
+namespace engine {
+
+TypeRegistry::TypeRegistry(World&) { RegisterEngineTypes(*this); }
+
+bool TypeRegistry::NoFields(const JsonValue& json, ReadContext& ctx) {
+  if (ctx.CollectsUnknownKeys()) detail::ReportUnknownKeys(json, {}, ctx);
+  return true;
+}
+
+void TypeRegistry::Add(ContentType type) {
+  if (type.name.empty()) throw EngineError("A content type needs a name");
+  if (type.name == "Template") throw EngineError("'Template' names template files; a type cannot take it");
+  if (const ContentType* known = Find(type.name)) {
+    if (known->type == type.type) return;
+    throw EngineError("Content type name '" + type.name + "' is already registered for another type");
+  }
+  if (auto known = _byType.find(type.type); known != _byType.end()) {
+    const ContentType* other = known->second;
+    throw EngineError("Content type '" + type.name + "' is already registered as '" + other->name + "'");
+  }
+  _types.push_back(std::make_unique<ContentType>(std::move(type)));
+  const ContentType* added = _types.back().get();
+  _byName.emplace(added->name, added);
+  _byType.emplace(added->type, added);
+}
+
+const ContentType* TypeRegistry::Find(std::string_view name) const {
+  auto it = _byName.find(name);
+  return it == _byName.end() ? nullptr : it->second;
+}
+
+const ContentType* TypeRegistry::Find(const std::type_info& type) const {
+  auto it = _byType.find(std::type_index(type));
+  return it == _byType.end() ? nullptr : it->second;
+}
+
+// Engine modules list their scene component types here as they gain them.
+void RegisterEngineTypes(TypeRegistry&) {}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// Component and asset types by name, so that a content file's "type": "Warehouse" builds the right
+// class, and Instantiate can copy a component it knows only as a Component.
+//
+// There is no self-registration from static initialisers (a static library drops object files that
+// nothing references). Each layer has one registration function that lists its types, one line each:
+//
+//   void RegisterScriptTypes(engine::TypeRegistry& reg) {
+//     reg.Component<Warehouse>("Warehouse");
+//     reg.Asset<GameSettings>("GameSettings");
+//   }
+//
+// The registry is a per-world service; it registers the engine's own types (RegisterEngineTypes)
+// when made, and the game adds its own at boot: RegisterScriptTypes(world.Service<TypeRegistry>()).
+// A registered type is default-constructible; its declared fields (Fields, base classes first) are
+// what content files set and what Instantiate copies. A type without Fields has no fields.
+// A type with `std::string Validate() const` has it called once its fields are read from a file; a
+// non-empty text fails the load with that text (after the file, object and component).
+// Registering a name twice for the same type is harmless; for another type it is an error.
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Content/Asset.h"
+#include "Engine/Content/FieldCopy.h"
+#include "Engine/Content/References.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/World.h"
+#include "Engine/Serialization/Fields.h"
+
+namespace engine {
+
+enum class ContentKind { Component, Asset };
+
+struct ContentType {
+  std::string name;
+  ContentKind kind = ContentKind::Component;
+  std::type_index type = typeid(void);
+  std::unique_ptr<Object> (*create)() = nullptr;
+  // Reads a "fields" object into an instance of this type (rules in Fields.h).
+  bool (*readFields)(Object&, const JsonValue&, ReadContext&) = nullptr;
+  // Copies the declared fields of one instance into another, remapping references.
+  void (*copyFields)(const Object& from, Object& to, const CloneMap& map) = nullptr;
+  // The type's own check after loading; null when it has none.
+  std::string (*validate)(const Object&) = nullptr;
+};
+
+class TypeRegistry : public WorldService {
+ public:
+  explicit TypeRegistry(World& world);
+
+  template <class T>
+  void Component(std::string name) {
+    static_assert(std::is_base_of_v<engine::Component, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>);
+    Add(Make<T>(std::move(name), ContentKind::Component));
+  }
+  template <class T>
+  void Asset(std::string name) {
+    static_assert(std::is_base_of_v<engine::Asset, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>);
+    Add(Make<T>(std::move(name), ContentKind::Asset));
+  }
+
+  const ContentType* Find(std::string_view name) const;
+  const ContentType* Find(const std::type_info& type) const;
+
+ private:
+  template <class T>
+  static ContentType Make(std::string name, ContentKind kind) {
+    ContentType t;
+    t.name = std::move(name);
+    t.kind = kind;
+    t.type = typeid(T);
+    t.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+    t.readFields = [](Object& object, const JsonValue& json, ReadContext& ctx) {
+      if constexpr (HasFields<T>) return ReadFields(json, static_cast<T&>(object), ctx);
+      else return detail::ExpectObject(json, ctx) && NoFields(json, ctx);
+    };
+    t.copyFields = [](const Object& from, Object& to, const CloneMap& map) {
+      CopyFields(static_cast<const T&>(from), static_cast<T&>(to), map);
+    };
+    if constexpr (requires(const T& object) { { object.Validate() } -> std::convertible_to<std::string>; })
+      t.validate = [](const Object& object) -> std::string { return static_cast<const T&>(object).Validate(); };
+    return t;
+  }
+  static bool NoFields(const JsonValue& json, ReadContext& ctx);
+  void Add(ContentType type);
+
+  std::vector<std::unique_ptr<ContentType>> _types;
+  std::unordered_map<std::string_view, const ContentType*> _byName;
+  std::unordered_map<std::type_index, const ContentType*> _byType;
+};
+
+// The engine's own component and asset types.
+void RegisterEngineTypes(TypeRegistry& registry);
+
+}  // namespace engine

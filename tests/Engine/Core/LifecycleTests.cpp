@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Core.h"
+#include "Probe.h"
+
+namespace engine {
+namespace {
+
+using test::CallLog;
+using test::MakeProbe;
+using test::Probe;
+
+// One frame of 0.02 s is exactly one fixed step.
+constexpr float kFrame = 0.02f;
+
+struct LifecycleCase {
+  const char* name;
+  // Runs before frame f (f = 0: set-up, no tick follows); what it and that frame log is expected[f].
+  std::function<void(World&, CallLog&, int f)> script;
+  std::vector<std::string> expected;
+};
+
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
+GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
+// Inactive roots too, which Find skips.
+GameObject* Root(const std::string& name) {
+  for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects())
+    if (root->name() == name) return root;
+  return nullptr;
+}
+Probe* P(const std::string& name) { return Obj(name)->GetComponent<Probe>(); }
+
+const LifecycleCase kLifecycleCases[] = {
+    {"MadeBeforeTheFirstFrame",
+     [](World&, CallLog& log, int f) {
+       if (f == 0) MakeProbe(log, "A");
+     },
+     {"A.Awake A.OnEnable", "A.Start A.FixedUpdate A.Update A.LateUpdate", "A.FixedUpdate A.Update A.LateUpdate"}},
+
+    {"MadeInUpdateStartsNextFrameBeforeItsFirstUpdate",
+     [](World&, CallLog& log, int f) {
+       if (f == 0) {
+         MakeProbe(log, "A");
+         log.Once("A.Update", [&log] { MakeProbe(log, "B"); });
+       }
+     },
+     {"A.Awake A.OnEnable", "A.Start A.FixedUpdate A.Update B.Awake B.OnEnable A.LateUpdate",
+      "B.Start A.FixedUpdate B.FixedUpdate A.Update B.Update A.LateUpdate B.LateUpdate"}},
+
+    {"MadeInStartStartsNextFrame",
+     [](World&, CallLog& log, int f) {
+       if (f == 0) {
+         MakeProbe(log, "A");
+         log.Once("A.Start", [&log] { MakeProbe(log, "B"); });
+       }
+     },
+     {"A.Awake A.OnEnable", "A.Start B.Awake B.OnEnable A.FixedUpdate A.Update A.LateUpdate",
+      "B.Start A.FixedUpdate B.FixedUpdate A.Update B.Update A.LateUpdate B.LateUpdate"}},
+
+    {"DestroyedInItsUpdateGetsNothingMoreButOnDisableAndOnDestroyAtTheEnd",
+     [](World&, CallLog& log, int f) {
+       if (f != 0) return;
+       MakeProbe(log, "A");
+       MakeProbe(log, "B");
+       log.Once("A.Update", [] { Object::Destroy(Obj("A")); });
+     },
+     {"A.Awake A.OnEnable B.Awake B.OnEnable",
+      "A.Start B.Start A.FixedUpdate B.FixedUpdate A.Update B.Update B.LateUpdate A.OnDisable A.OnDestroy",
+      "B.FixedUpdate B.Update B.LateUpdate"}},
+
+    {"DestroyedByAnEarlierUpdateIsNotUpdatedThatFrame",
+     [](World&, CallLog& log, int f) {
+       if (f != 0) return;
+       MakeProbe(log, "A", nullptr, -1);
+       MakeProbe(log, "B");
+       log.Once("A.Update", [] { Object::Destroy(Obj("B")); });
+     },
+     {"A.Awake A.OnEnable B.Awake B.OnEnable",
+      "A.Start B.Start A.FixedUpdate B.FixedUpdate A.Update A.LateUpdate B.OnDisable B.OnDestroy",
+      "A.FixedUpdate A.Update A.LateUpdate"}},
+
+    {"ChildOfAnObjectDestroyedInUpdateIsNotUpdatedEither",
+     [](World&, CallLog& log, int f) {
+       if (f != 0) return;
+       log.muted = {"FixedUpdate"};
+       Probe* a = MakeProbe(log, "A", nullptr, -1);
+       MakeProbe(log, "B", a->transform());
+       log.Once("A.Update", [] { Object::Destroy(Obj("A")); });
+     },
+     {"A.Awake A.OnEnable B.Awake B.OnEnable",
+      "A.Start B.Start A.Update A.OnDisable B.OnDisable A.OnDestroy B.OnDestroy", ""}},
+
+    {"MadeAndDestroyedBeforeTheFirstFrameNeverStarts",
+     [](World&, CallLog& log, int f) {
+       if (f != 0) return;
+       MakeProbe(log, "A");
+       Object::Destroy(Obj("A"));
+     },
+     {"A.Awake A.OnEnable", "A.OnDisable A.OnDestroy", ""}},
+
+    {"UnderAnInactiveParentAwakeWaitsForTheFirstActivation",
+     [](World&, CallLog& log, int f) {
+       if (f == 0) {
+         GameObject* p = GameObject::Create("P");
+         p->SetActive(false);
+         MakeProbe(log, "C", p->transform());
+       }
+       if (f == 2) Root("P")->SetActive(true);
+     },
+     {"", "", "C.Awake C.OnEnable C.Start C.FixedUpdate C.Update C.LateUpdate"}},
+
+    {"SetActiveCascadesPreOrderAndKeepsInactiveChildrenOff",
+     [](World&, CallLog& log, int f) {
+       log.muted = {"FixedUpdate", "Update", "LateUpdate"};
+       if (f == 0) {
+         Probe* p = MakeProbe(log, "P");
+         Probe* c1 = MakeProbe(log, "C1", p->transform());
+         MakeProbe(log, "G", c1->transform());
+         MakeProbe(log, "C2", p->transform());
+         log.Take();
+       }
+       if (f == 1) Obj("P")->SetActive(false);
+       if (f == 2) Root("P")->SetActive(true);
+       if (f == 3) {
+         Obj("C1")->SetActive(false);
+         Obj("P")->SetActive(false);
+         Root("P")->SetActive(true);
+       }
+     },
+     {"",
+      // Start waits until the behaviours are first active at a frame's start.
+      "P.OnDisable C1.OnDisable G.OnDisable C2.OnDisable",
+      "P.OnEnable C1.OnEnable G.OnEnable C2.OnEnable P.Start C1.Start G.Start C2.Start",
+      "C1.OnDisable G.OnDisable P.OnDisable C2.OnDisable P.OnEnable C2.OnEnable"}},
+
+    {"DisablingStopsUpdatesAndReEnablingDoesNotStartAgain",
+     [](World&, CallLog& log, int f) {
+       if (f == 0) MakeProbe(log, "A");
+       if (f == 2) P("A")->SetEnabled(false);
+       if (f == 4) P("A")->SetEnabled(true);
+     },
+     {"A.Awake A.OnEnable", "A.Start A.FixedUpdate A.Update A.LateUpdate", "A.OnDisable", "",
+      "A.OnEnable A.FixedUpdate A.Update A.LateUpdate"}},
+
+    {"DisabledBeforeItsFirstFrameStartsWhenEnabled",
+     [](World&, CallLog& log, int f) {
+       if (f == 0) {
+         MakeProbe(log, "A")->SetEnabled(false);
+       }
+       if (f == 2) P("A")->SetEnabled(true);
+     },
+     {"A.Awake A.OnEnable A.OnDisable", "", "A.OnEnable A.Start A.FixedUpdate A.Update A.LateUpdate"}},
+
+    {"DisabledByAnEarlierUpdateMissesThatFramesUpdateAndLateUpdate",
+     [](World&, CallLog& log, int f) {
+       if (f != 0) return;
+       log.muted = {"FixedUpdate"};
+       MakeProbe(log, "A", nullptr, -1);
+       MakeProbe(log, "B");
+       log.Once("A.Update", [] { P("B")->SetEnabled(false); });
+     },
+     {"A.Awake A.OnEnable B.Awake B.OnEnable", "A.Start B.Start A.Update B.OnDisable A.LateUpdate", "A.Update A.LateUpdate"}},
+
+    {"StartAndUpdatesRunByExecutionOrderThenByFirstEnable",
+     [](World&, CallLog& log, int f) {
+       if (f != 0) return;
+       log.muted = {"FixedUpdate", "LateUpdate"};
+       MakeProbe(log, "A", nullptr, 5);
+       MakeProbe(log, "B", nullptr, -5);
+       MakeProbe(log, "C", nullptr, 0);
+       MakeProbe(log, "D", nullptr, 0);
+     },
+     {"A.Awake A.OnEnable B.Awake B.OnEnable C.Awake C.OnEnable D.Awake D.OnEnable",
+      "B.Start C.Start D.Start A.Start B.Update C.Update D.Update A.Update", "B.Update C.Update D.Update A.Update"}},
+
+    {"ReEnabledBehaviourKeepsItsPlaceInTheOrder",
+     [](World&, CallLog& log, int f) {
+       log.muted = {"FixedUpdate", "LateUpdate", "Start"};
+       if (f == 0) {
+         MakeProbe(log, "A");
+         MakeProbe(log, "B");
+         log.Take();
+       }
+       if (f == 2) {
+         P("A")->SetEnabled(false);
+         P("A")->SetEnabled(true);
+       }
+     },
+     {"", "A.Update B.Update", "A.OnDisable A.OnEnable A.Update B.Update"}},
+
+    {"ActivationBatchAwakensByExecutionOrderWhenItCloses",
+     [](World& world, CallLog& log, int f) {
+       log.muted = {"FixedUpdate", "Update", "LateUpdate"};
+       if (f == 0) {
+         world.BeginActivationBatch();
+         world.BeginActivationBatch();
+         MakeProbe(log, "A", nullptr, 5);
+         GameObject* c = GameObject::Create("C");
+         c->SetActive(false);
+         c->AddComponent<Probe>(&log, "C", 0);
+         MakeProbe(log, "B", nullptr, -5);
+         world.EndActivationBatch();
+         log.Record("batch", "inner closed");
+         world.EndActivationBatch();
+       }
+       if (f == 2) Root("C")->SetActive(true);
+     },
+     {"batch.inner closed B.Awake B.OnEnable A.Awake A.OnEnable", "B.Start A.Start", "C.Awake C.OnEnable C.Start"}},
+};
+
+class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {
+ protected:
+  CallLog log;  // outlives the world, which calls back while it is torn down
+  World world;
+};
+
+TEST_P(LifecycleOrder, CallbacksPerFrame) {
+  const LifecycleCase& c = GetParam();
+  for (size_t f = 0; f < c.expected.size(); ++f) {
+    c.script(world, log, static_cast<int>(f));
+    if (f > 0) world.Tick(kFrame);
+    EXPECT_EQ(log.Take(), c.expected[f]) << "frame " << f;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(kLifecycleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Awake of a component added inside another component's Awake runs at once, nested.
+TEST(LifecycleTest, ComponentAddedDuringAwakeIsAwakenedInsideTheCall) {
+  CallLog log;
+  World world;
+  GameObject* go = GameObject::Create("A");
+  log.Once("A.Awake", [&] { go->AddComponent<Probe>(&log, "A2"); });
+  go->AddComponent<Probe>(&log, "A");
+  EXPECT_EQ(log.Take(), "A.Awake A2.Awake A2.OnEnable A.OnEnable");
+}
+
+// Teardown of the world destroys every object with its callbacks.
+TEST(LifecycleTest, WorldTeardownDisablesAndDestroysEverything) {
+  CallLog log;
+  {
+    World world;
+    Probe* a = MakeProbe(log, "A");
+    MakeProbe(log, "B", a->transform());
+    GameObject* off = GameObject::Create("Off");
+    MakeProbe(log, "Sleeping", off->transform());
+    off->SetActive(false);
+    world.Tick(kFrame);
+    log.muted = {};
+    log.Take();
+  }
+  // "Sleeping" was awoken and disabled: it gets OnDestroy without a second OnDisable.
+  EXPECT_EQ(log.Take(), "A.OnDisable B.OnDisable A.OnDestroy B.OnDestroy Sleeping.OnDestroy");
+}
+
+}  // namespace
+}  // namespace engine
