@@ -12,8 +12,9 @@
 // When they resume:
 //   - Delay counts the frame times of the frames after the one it was made in, starting with the next
 //     frame's pass, and resumes in the pass whose frame brings the sum to the delay. So Delay(0) resumes
-//     in the next frame, never at once, and Delay(1) made before frame F at 60 fps resumes in frame
-//     F + 60. A negative or NaN delay raises ArgumentOutOfRangeException.
+//     in the next frame, never at once, and at 60 fps Delay(1) made while frame F is current (in its
+//     Update, its pass or after it) resumes in frame F + 60. A negative or NaN delay raises
+//     ArgumentOutOfRangeException.
 //   - DelayFrame(n) resumes in the pass of frame (current + n); NextFrame() is DelayFrame(1), even when
 //     made before this frame's pass. Yield() (and DelayFrame(0)) resumes in the next pass: this frame's
 //     when made before it (in Update), else the next frame's.

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
 
 namespace engine {
@@ -56,9 +57,9 @@ void Behaviour::SetEnabled(bool value) {
   if (_enabled == value) return;
   _enabled = value;
   GameObject* go = gameObject();
-  if (!go || !go->activeInHierarchy() || _destroying) return;
+  if (!go || !go->activeInHierarchy() || _destroying || go->dormant()) return;
+  if (!awoken()) return;  // enabled when it wakes (a batch closing, its object activated)
   World& world = World::Current();
-  if (world.inActivationBatch() && !awoken()) return;  // the batch enables it
   if (value && !_registered) world.EnableBehaviour(this);
   else if (!value && _registered) world.DisableBehaviour(this);
 }

@@ -11,6 +11,8 @@
 //   OnDestroy   once, when the object or component is destroyed, if Awake ran
 // Within a phase behaviours run by ExecutionOrder() (lower first), then in the order they were first
 // enabled.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,8 @@ class Component : public Object {
   template <class T> std::vector<T*> GetComponents() const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-  // Cancelled when this component (or its object) is destroyed.
+  // Cancelled when this component (or its object) is destroyed: when the destroy runs, just before
+  // OnDestroy, not at the Destroy call. Components that never woke are cancelled too.
   CancellationToken destroyCancellationToken();
 
   // Lower runs earlier in Awake/OnEnable of a batch, Start, and the per-frame phases.
@@ -46,7 +49,7 @@ class Component : public Object {
 
   virtual void Awake() {}
   virtual void OnDestroy() {}
-  // Called when this component's object is about to be parented/unparented or its active state changes.
+  // Called after this component's object got a new parent (or became a root).
   virtual void OnTransformParentChanged() {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationFocus(bool) {}
@@ -95,6 +98,8 @@ class Behaviour : public Component {
   bool _started = false;
   bool _startQueued = false;
   uint64_t _enableSequence = 0;
+  static constexpr size_t kNotInLoop = static_cast<size_t>(-1);
+  size_t _loopIndex = kNotInLoop;  // place in the world's update list
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 // - Raising while handlers subscribe or unsubscribe is safe: a handler added during a raise is first
 //   called on the next raise; a handler removed during a raise is not called again, not even later in the
 //   same raise (so nothing calls into an object that went away in the middle of a raise).
-// - Either side may die first: a Connection outliving its event does nothing.
+// - Either side may die first: a Connection outliving its event does nothing. An event destroyed by
+//   one of its handlers ends that raise.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -153,7 +154,7 @@ class Event {
     std::shared_ptr<Core> keep = _core;  // the event may be destroyed by a handler
     ++core.raising;
     const size_t count = core.entries.size();
-    for (size_t i = 0; i < count && i < core.entries.size(); ++i) {
+    for (size_t i = 0; i < count && i < core.entries.size() && core.owner; ++i) {
       Entry& e = core.entries[i];
       if (!e.alive) continue;
       if (e.targetSlot != 0 && !detail::Handles::Lookup(e.targetSlot, e.targetGeneration)) {
@@ -231,8 +232,14 @@ class Event {
       gen = target->HandleGeneration();
     }
     if (_core)
-      for (const Entry& e : _core->entries)
-        if (e.alive && e.key == key) return Connection(_core, e.id);
+      for (Entry& e : _core->entries) {
+        if (!e.alive || !(e.key == key)) continue;
+        // A dead Object at the same address is not this target.
+        if (e.targetSlot == slot && e.targetGeneration == gen) return Connection(_core, e.id);
+        e.alive = false;
+        _core->dirty = true;
+      }
+    if (_core && _core->raising == 0 && _core->dirty) _core->Compact();
     return Add(key, slot, gen, [target, method](Args... a) { (target->*method)(a...); });
   }
 

@@ -60,6 +60,9 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> t) {
   old->_children.clear();
   _transform = t.get();
   _components.front() = std::move(t);
+  // The new transform starts dirty while its children may be clean; mark them all.
+  _transform->_dirty = false;
+  _transform->MarkDirty();
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
@@ -101,13 +104,21 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
   World& world = World::Current();
-  if (!world.inActivationBatch() && !_destroying && !dormant()) {
+  if (!_destroying && !dormant()) {
+    // Inside an activation batch only what has not woken yet waits for the batch to close; awake
+    // behaviours are enabled and disabled at once.
+    const bool batch = world.inActivationBatch();
+    bool deferred = false;
     Ref<GameObject> self(this);
     for (size_t i = 0; i < _components.size() && self && _activeInHierarchy == now; ++i) {
       Component* c = _components[i].get();
       auto* b = dynamic_cast<Behaviour*>(c);
       if (now) {
         if (!c->_awoken) {
+          if (batch) {
+            deferred = true;
+            continue;
+          }
           c->_awoken = true;
           c->Awake();
           if (!self) return;
@@ -118,6 +129,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
       }
     }
     if (!self || _activeInHierarchy != now) return;
+    if (deferred) world.NoteCreated(this);
   }
   // Children follow; a callback above may have changed the hierarchy, so index carefully.
   for (size_t i = 0; i < _transform->_children.size(); ++i)

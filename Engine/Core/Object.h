@@ -4,10 +4,16 @@
 // Every Object owns a slot in the process-wide handle table. A Ref<T> is (slot, generation) and reads
 // as null once the object is gone: the slot's generation changes when the object is deleted.
 //
-// Destruction: Destroy(obj) marks the object (IsDestroying() is true from that call) and the world
-// destroys it at the end of the frame; Destroy(obj, delay) counts the delay in scaled time and then
-// destroys it at the end of the frame it falls due in. Calling either twice is harmless; the earliest
-// request wins. DestroyImmediate runs the whole destruction at once (tests and tools).
+// Destruction: Destroy(obj) marks the object (IsDestroying() is true from that call, on the object
+// itself) and the world destroys it at the end of the frame; until then it and its Refs stay valid.
+// Destroy(obj, delay) counts the delay in scaled time from the end of the frame it is asked in (a time
+// scale of 0 holds it) and destroys the object at the end of the frame it falls due in; the object is
+// not marked before then. Calling either twice is harmless; the earliest request wins.
+// DestroyImmediate runs the whole destruction at once (tests and tools). A Transform can't be destroyed
+// apart from its object: that is logged as an error and ignored.
+// Destroying an object destroys its subtree: OnDisable for every enabled behaviour of the subtree
+// (pre-order: the object, then its children by sibling index), then OnDestroy for every component that
+// had its Awake (same order); each component's destroy-cancellation token fires just before its OnDestroy.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,8 @@
 #pragma once
 // Scene: a set of root objects. The world always has an active scene; loading a scene in single mode
 // replaces every scene except the one that keeps objects marked DontDestroyOnLoad.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,11 @@ class Scene {
   friend class GameObject;
   friend class Transform;
   void AddRoot(GameObject* go) { _roots.push_back(go); }
-  void RemoveRoot(GameObject* go) { std::erase(_roots, go); }
+  // From the back: the objects made last are the ones most often destroyed soon.
+  void RemoveRoot(GameObject* go) {
+    auto it = std::find(_roots.rbegin(), _roots.rend(), go);
+    if (it != _roots.rend()) _roots.erase(std::next(it).base());
+  }
 
   std::string _name;
   int _buildIndex;

@@ -19,7 +19,13 @@ struct PendingLoads : WorldService {
   explicit PendingLoads(World&) {}
   std::vector<std::shared_ptr<AsyncOperation>> ops;
 };
+struct SceneEvents : WorldService {
+  explicit SceneEvents(World&) {}
+  Event<Scene*, LoadSceneMode> sceneLoaded;
+};
 }  // namespace
+
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return World::Current().Service<SceneEvents>().sceneLoaded; }
 
 void SceneManager::SetBuildList(std::vector<SceneSource> scenes) { BuildList() = std::move(scenes); }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(BuildList().size()); }
@@ -102,6 +108,11 @@ Scene* SceneManager::Activate(World& world, AsyncOperation& op) {
     try {
       op._build(*scene);
     } catch (...) {
+      // Nothing of a half-built scene may run: drop it before the batch wakes anything.
+      std::vector<Ref<GameObject>> made;
+      for (GameObject* go : scene->GetRootGameObjects()) made.emplace_back(go);
+      for (auto& r : made)
+        if (r) Object::DestroyImmediate(r.Get());
       world.EndActivationBatch();
       throw;
     }

@@ -7,6 +7,9 @@
 // ready, and with allowSceneActivation held it stays there. Once allowed, the switch happens at the end of
 // that frame: every object not kept by DontDestroyOnLoad is destroyed, the new scene is built and made
 // active, progress becomes 1 and isDone true, then `completed` and SceneManager::sceneLoaded are raised.
+// A prepare that throws fails the load before anything changes. A build step that throws (it should
+// not: prepare checks the content) leaves the new scene empty rather than half built, and is logged.
+// The build list and the simulated load frames are process settings; pending loads belong to the world.
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,10 +68,8 @@ class SceneManager {
   // A failed prepare gives an operation with failed() set and the error logged; nothing is switched.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
-  static Event<Scene*, LoadSceneMode>& sceneLoaded() {
-    static Event<Scene*, LoadSceneMode> e;
-    return e;
-  }
+  // Raised after a scene is built and active; each world has its own, so handlers die with it.
+  static Event<Scene*, LoadSceneMode>& sceneLoaded();
 
   // Called by the world once per frame.
   static void AdvanceLoads(World& world);

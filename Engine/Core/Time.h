@@ -14,9 +14,11 @@ class Time {
   static float unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime; }
   static float smoothDeltaTime() { return deltaTime(); }
   static float timeScale() { return World::Current().time().timeScale; }
-  static void SetTimeScale(float scale) { World::Current().time().timeScale = scale < 0 ? 0 : scale; }
+  // A negative scale becomes 0; NaN or infinity is refused. Both are logged as errors.
+  static void SetTimeScale(float scale);
   static float fixedDeltaTime() { return World::Current().time().fixedDeltaTime; }
-  // Clamped into [0.0001, 1]; the game keeps it within [0.01, 0.02].
+  // Clamped into [0.0001, 1] and NaN refused, with an error logged; the game keeps it within
+  // [0.01, 0.02]. A change made inside FixedUpdate applies from the next step.
   static void SetFixedDeltaTime(float step);
   static float time() { return World::Current().time().time; }
   static double timeAsDouble() { return World::Current().time().timeAsDouble; }

@@ -1,6 +1,7 @@
 #include "Engine/Core/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
@@ -170,7 +171,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   go->UpdateActiveInHierarchy(newParent ? newParent->gameObject()->activeInHierarchy() : true);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(_children, child); }
+void Transform::RemoveChild(Transform* child) {
+  auto it = std::find(_children.rbegin(), _children.rend(), child);
+  if (it != _children.rend()) _children.erase(std::next(it).base());
+}
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;

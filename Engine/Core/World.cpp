@@ -11,15 +11,27 @@
 
 namespace engine {
 
+namespace {
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+}  // namespace
+
 World::World(uint32_t seed) : _rng(seed) {
   _previous = _current;
   _current = this;
+  LiveWorlds().push_back(this);
   _activeScene = CreateScene("Untitled", -1);
 }
 
 World::~World() {
   _shuttingDown = true;
-  World* restore = _previous;
+  // Worlds need not die in the reverse order of their making: unlink this one from the chain.
+  std::erase(LiveWorlds(), this);
+  for (World* w : LiveWorlds())
+    if (w->_previous == this) w->_previous = _previous;
+  World* restore = _current == this ? _previous : _current;
   _current = this;
   // Destroy every object with its callbacks; callbacks may make more, so repeat a few times.
   for (int round = 0; round < 8 && !_objects.empty(); ++round) {
@@ -120,49 +132,45 @@ void World::EnableBehaviour(Behaviour* b) {
   if (b->_registered) return;
   b->_registered = true;
   if (b->_enableSequence == 0) b->_enableSequence = ++_enableSequence;
-  _behavioursToAdd.push_back(b);
-  if (_iterating == 0) MergePending();
+  _behavioursToAdd.push_back(b);  // joins the loop at the next phase
   if (!b->_started) QueueStart(b);
-  Ref<Behaviour> alive(b);
   b->OnEnable();
-  (void)alive;
 }
 
 void World::DisableBehaviour(Behaviour* b) {
   if (!b->_registered) return;
   b->_registered = false;
-  auto pending = std::find(_behavioursToAdd.begin(), _behavioursToAdd.end(), b);
-  if (pending != _behavioursToAdd.end()) {
-    _behavioursToAdd.erase(pending);
+  if (b->_loopIndex < _behaviours.size() && _behaviours[b->_loopIndex] == b) {
+    // Cleared in place, compacted at the next phase: no search, and safe while iterating.
+    _behaviours[b->_loopIndex] = nullptr;
+    _behavioursDirty = true;
   } else {
-    auto it = std::find(_behaviours.begin(), _behaviours.end(), b);
-    if (it != _behaviours.end()) {
-      if (_iterating > 0) {
-        *it = nullptr;
-        _behavioursDirty = true;
-      } else {
-        _behaviours.erase(it);
-      }
-    }
+    auto pending = std::find(_behavioursToAdd.begin(), _behavioursToAdd.end(), b);
+    if (pending != _behavioursToAdd.end()) _behavioursToAdd.erase(pending);
   }
+  b->_loopIndex = Behaviour::kNotInLoop;
   b->OnDisable();
 }
 
 void World::MergePending() {
+  if (!_behavioursDirty && _behavioursToAdd.empty()) return;
   if (_behavioursDirty) {
     std::erase(_behaviours, nullptr);
     _behavioursDirty = false;
   }
-  if (_behavioursToAdd.empty()) return;
-  auto less = [](const Behaviour* a, const Behaviour* b) {
-    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-    return oa != ob ? oa < ob : a->_enableSequence < b->_enableSequence;
-  };
-  for (Behaviour* b : _behavioursToAdd) {
-    if (_behaviours.empty() || !less(b, _behaviours.back())) _behaviours.push_back(b);
-    else _behaviours.insert(std::upper_bound(_behaviours.begin(), _behaviours.end(), b, less), b);
+  if (!_behavioursToAdd.empty()) {
+    auto less = [](const Behaviour* a, const Behaviour* b) {
+      int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+      return oa != ob ? oa < ob : a->_enableSequence < b->_enableSequence;
+    };
+    std::stable_sort(_behavioursToAdd.begin(), _behavioursToAdd.end(), less);
+    const auto mid = static_cast<std::ptrdiff_t>(_behaviours.size());
+    _behaviours.insert(_behaviours.end(), _behavioursToAdd.begin(), _behavioursToAdd.end());
+    _behavioursToAdd.clear();
+    if (mid > 0 && less(_behaviours[static_cast<size_t>(mid)], _behaviours[static_cast<size_t>(mid) - 1]))
+      std::inplace_merge(_behaviours.begin(), _behaviours.begin() + mid, _behaviours.end(), less);
   }
-  _behavioursToAdd.clear();
+  for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_loopIndex = i;
 }
 
 void World::QueueStart(Behaviour* b) {
@@ -203,7 +211,8 @@ template <class F> void World::ForEachBehaviour(F&& fn) {
   const size_t n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (b && b->_started && !Dying(b)) fn(b);
+    // Only a deferred destroy marks live objects, so with none pending nobody is dying.
+    if (b && b->_started && (_pendingDestroy.empty() || !Dying(b))) fn(b);
   }
   --_iterating;
   if (_iterating == 0) MergePending();
@@ -214,8 +223,9 @@ template <class F> void World::ForEachComponent(F&& fn) {
   for (const auto& s : _scenes)
     if (!s->hidden())
     for (GameObject* root : s->GetRootGameObjects())
-      root->Walk(true, [&](const GameObject* go) {
-        for (const auto& c : go->components()) all.emplace_back(c.get());
+      root->Walk(false, [&](const GameObject* go) {
+        for (const auto& c : go->components())
+          if (c->_awoken && !c->_destroyed) all.emplace_back(c.get());
         return true;
       });
   for (auto& r : all)
@@ -299,7 +309,7 @@ void World::FlushDestroys() {
 int World::AddHook(LoopPhase phase, std::function<void()> fn, int order) {
   auto& list = _hooks[static_cast<int>(phase)];
   int id = _nextHookId++;
-  Hook h{id, order, std::move(fn), true};
+  Hook h{id, order, std::make_shared<std::function<void()>>(std::move(fn)), true};
   auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& x) { return o < x.order; });
   list.insert(at, std::move(h));
   return id;
@@ -315,8 +325,11 @@ void World::RunHooks(LoopPhase phase) {
   auto& list = _hooks[static_cast<int>(phase)];
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].alive) continue;
-    auto fn = list[i].fn;  // a hook may add hooks
-    fn();
+    const int id = list[i].id;
+    std::shared_ptr<std::function<void()>> fn = list[i].fn;  // the list may grow during the call
+    (*fn)();
+    // A hook added before this one moved it along; find it again so that nothing runs twice.
+    while (i < list.size() && list[i].id != id) ++i;
   }
   std::erase_if(list, [](const Hook& h) { return !h.alive; });
 }
@@ -324,7 +337,10 @@ void World::RunHooks(LoopPhase phase) {
 void World::Tick(float dt) {
   World* previous = _current;
   _current = this;
-  if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
+  if (!(dt >= 0) || !std::isfinite(dt)) {
+    Debug::LogError("A frame time must be a finite number of seconds, zero or more; this frame counts as 0");
+    dt = 0;
+  }
   TimeState& t = _time;
   t.frameCount++;
   t.unscaledDeltaTime = dt;
@@ -341,8 +357,9 @@ void World::Tick(float dt) {
   // Fixed steps, by accumulator in scaled time.
   t.fixedAccumulator += static_cast<double>(t.deltaTime);
   t.fixedStepsThisFrame = 0;
-  const double step = static_cast<double>(t.fixedDeltaTime);
-  while (t.fixedAccumulator + 1e-7 >= step) {
+  // The step is read anew each time round: FixedUpdate may change it.
+  while (t.fixedAccumulator + 1e-7 >= static_cast<double>(t.fixedDeltaTime)) {
+    const double step = static_cast<double>(t.fixedDeltaTime);
     if (t.fixedStepsThisFrame >= t.maxFixedStepsPerFrame) {
       t.fixedAccumulator = std::fmod(t.fixedAccumulator, step);
       break;

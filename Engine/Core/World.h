@@ -20,6 +20,10 @@
 //   8. a scene load that is ready and allowed activates
 //   9. EndOfFrame hooks (the preference store's deferred flush)
 // Behaviours enabled during a frame get Start at step 3 of the next frame and are not updated before.
+// Once Destroy is asked for a behaviour, its object or an ancestor, it gets no more Start, FixedUpdate,
+// Update or LateUpdate; its OnDisable and OnDestroy come at step 7.
+// The world that is current stays so until a newer one is made or it is destroyed; Tick makes its
+// world current for the frame. Worlds may be destroyed in any order.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +77,8 @@ class World {
 
   // The frame loop
   void Tick(float dt);
+  // Hooks of a phase run by order (lower first), then in the order added. A hook added while its
+  // phase runs first runs this frame if its order puts it after the running one, else next frame.
   int AddHook(LoopPhase phase, std::function<void()> fn, int order = 0);
   void RemoveHook(int id);
 
@@ -120,7 +126,8 @@ class World {
   void RequestDestroy(Object* obj, float delay);
   void FlushDestroys();
 
-  // Runs OnApplicationPause/Focus/Quit on every component (pre-order, scene by scene).
+  // Runs OnApplicationPause/Focus/Quit on every awoken component of the objects active in the
+  // hierarchy (pre-order, scene by scene; hidden scenes skipped). Disabled behaviours get them too.
   void BroadcastPause(bool paused);
   void BroadcastFocus(bool focused);
   void BroadcastQuit();
@@ -170,7 +177,7 @@ class World {
   struct Hook {
     int id;
     int order;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
     bool alive;
   };
   std::vector<Hook> _hooks[static_cast<int>(LoopPhase::Count)];

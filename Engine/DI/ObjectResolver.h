@@ -101,8 +101,8 @@ class IObjectResolver {
   // Every IInjectable component on the object and its descendants (inactive ones included), pre-order.
   void InjectGameObject(GameObject* gameObject);
 
-  // Builds T with every constructor parameter resolved (the parameter list is T::Inject, see
-  // ContainerBuilder.h), then injects its Construct if it has one.
+  // Makes a T with every constructor parameter resolved; the parameters are those of T::Inject
+  // (ContainerBuilder.h).
   template <class T, class... A> std::shared_ptr<T> MakeWithResolved(detail::TypeList<A...>) {
     std::tuple<detail::InjectStored<A>...> args{ResolveArg<A>()...};
     return std::apply([](auto&&... a) { return std::make_shared<T>(std::forward<decltype(a)>(a)...); },

@@ -121,13 +121,12 @@ class StateMachine {
   }
 
   void TestTransitions() {
-    if (_current != kNone) {
+    for (size_t i = 0; i < _anyTransitions.size(); ++i)
+      if (_anyTransitions[i].condition()) return Follow(_anyTransitions[i].to);
+    if (_current == kNone) return;
     const std::deque<Transition>& own = _states[_current].transitions;
     for (size_t i = 0; i < own.size(); ++i)
       if (own[i].condition()) return Follow(own[i].to);
-    }
-    for (size_t i = 0; i < _anyTransitions.size(); ++i)
-      if (_anyTransitions[i].condition()) return Follow(_anyTransitions[i].to);
   }
   void Follow(size_t to) {
     if (to != _current) Switch(to);

@@ -3,8 +3,8 @@
 // CapsuleCollider, and the CharacterController's capsule).
 //
 // A collider takes part in queries, triggers and contacts while it is active and enabled; a disabled
-// or inactive collider contains nothing: it is in no query, bounds() is empty (negative extents, so
-// it contains and intersects nothing) and ClosestPoint answers a point at infinity.
+// or inactive collider contains nothing: it is in no query, bounds() is empty (extents of minus
+// infinity, so it contains and intersects nothing) and ClosestPoint answers a point at infinity.
 // Its layer is its GameObject's layer. Its registration order (the order colliders were first
 // enabled, kept when one is disabled and enabled again) orders query results.
 //

@@ -477,8 +477,12 @@ bool RayShape(const Shape& s, const Vector3& origin, const Vector3& dir, float m
 }
 
 bool SweepCapsule(const Shape& capsule, const Vector3& motion, const Shape& other, float skin, SweepHit& hit) {
-  if (motion.sqrMagnitude() < kParallelEpsilon) return false;
+  const float length = motion.magnitude();
+  if (length < 1e-6f) return false;
   constexpr float kTolerance = 1e-5f;
+  // A contact reached only by float error past the end still counts, so that a move ending exactly
+  // at a surface reports it.
+  const float tMax = 1 + kTolerance / length;
   float t = 0;
   Shape moved = capsule;
   Contact c;
@@ -496,12 +500,30 @@ bool SweepCapsule(const Shape& capsule, const Vector3& motion, const Shape& othe
     // touch before it has crossed that plane.
     if (closing <= 1e-9f) return false;
     t += gap / closing;
-    if (t > 1) return false;
+    if (t > tMax) return false;
   }
-  hit.t = t;
+  hit.t = t < 1 ? t : 1;
   hit.normal = c.normal;
   hit.point = c.point;
   return true;
+}
+
+Vector3 SurfaceNormal(const Shape& s, const Vector3& point, const Vector3& contactNormal, bool& onEdge) {
+  onEdge = false;
+  if (s.kind == ShapeKind::Capsule) return contactNormal;
+  Vector3 l = s.ToLocal(point);
+  int faces = 0, face = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(l[i]) >= s.half[i] - (1e-3f + 1e-4f * s.half[i])) {
+      ++faces;
+      face = i;
+    }
+  }
+  if (faces != 1) {
+    onEdge = faces > 1;
+    return contactNormal;
+  }
+  return s.axis[face] * (l[face] >= 0 ? 1.0f : -1.0f);
 }
 
 }  // namespace engine::physics

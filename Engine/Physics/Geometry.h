@@ -82,6 +82,10 @@ struct SweepHit {
 };
 bool SweepCapsule(const Shape& capsule, const Vector3& motion, const Shape& other, float skin, SweepHit& hit);
 
+// The outward normal of a shape's surface at a point on it: a box face's own normal, or, on a box edge
+// or corner and on round shapes, `contactNormal` (with onEdge set for the box edge or corner).
+Vector3 SurfaceNormal(const Shape& s, const Vector3& point, const Vector3& contactNormal, bool& onEdge);
+
 // Closest points of two segments p1..q1 and p2..q2; returns the squared distance.
 float ClosestSegmentSegment(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2, Vector3& c1,
                             Vector3& c2);

@@ -3,10 +3,26 @@
 // ({"x":1.0,"y":2.0,"z":3.0}; colours {"r","g","b","a"}); read from such an object, where a missing
 // component keeps its current value, or from an array of exactly all components ([1,2,3]), which is
 // handier in hand-written content. Included by Fields.h.
+//
+// Also here, for content that declares such fields:
+//   Rect        {"x", "y", "width", "height"} or [x, y, width, height]
+//   Color32     {"r", "g", "b", "a"} or [r, g, b, a], each 0..255
+//   Bounds      {"center": v3, "extents": v3}; reading also takes "size" instead of "extents"
+//   AnimationCurve  {"keys": [key, ...]} or just [key, ...]; a key is {"time", "value", "inTangent",
+//               "outTangent"} (missing tangents are 0) or [time, value] / [time, value, in, out].
+//               An infinite tangent (a step) is written and read as "Infinity" / "-Infinity".
+//   Gradient    {"mode": 0 blend | 1 fixed, "colorKeys": [{"color": colour, "time"}],
+//               "alphaKeys": [{"alpha", "time"}]}; a missing member keeps what the field had.
+// A curve or gradient field read from a file is replaced as a whole by what the file lists.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "Engine/Math/Bounds.h"
 #include "Engine/Math/Color.h"
+#include "Engine/Math/Curve.h"
+#include "Engine/Math/Gradient.h"
+#include "Engine/Math/Rect.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
@@ -92,6 +108,35 @@ template <>
 struct FieldCodec<Vector3Int> : detail::ComponentsCodec<FieldCodec<Vector3Int>, Vector3Int> {
   static constexpr detail::Components<Vector3Int, int, 3> kSpec{{"x", "y", "z"},
                                                                 {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z}};
+};
+
+template <>
+struct FieldCodec<Rect> : detail::ComponentsCodec<FieldCodec<Rect>, Rect> {
+  static constexpr detail::Components<Rect, float, 4> kSpec{{"x", "y", "width", "height"},
+                                                            {&Rect::x, &Rect::y, &Rect::width, &Rect::height}};
+};
+template <>
+struct FieldCodec<Color32> : detail::ComponentsCodec<FieldCodec<Color32>, Color32> {
+  static constexpr detail::Components<Color32, uint8_t, 4> kSpec{{"r", "g", "b", "a"},
+                                                                 {&Color32::r, &Color32::g, &Color32::b, &Color32::a}};
+};
+
+template <>
+struct FieldCodec<Bounds> {
+  static void Write(JsonWriter& w, const Bounds& value);
+  static bool Read(const JsonValue& json, Bounds& value, ReadContext& ctx);
+};
+
+template <>
+struct FieldCodec<AnimationCurve> {
+  static void Write(JsonWriter& w, const AnimationCurve& value);
+  static bool Read(const JsonValue& json, AnimationCurve& value, ReadContext& ctx);
+};
+
+template <>
+struct FieldCodec<Gradient> {
+  static void Write(JsonWriter& w, const Gradient& value);
+  static bool Read(const JsonValue& json, Gradient& value, ReadContext& ctx);
 };
 
 }  // namespace engine

@@ -34,20 +34,16 @@ bool ControlsNested(const TweenCore& c, const char* what) {
 // ---- factories ---------------------------------------------------------------------------------
 
 Tween Tween::Make(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-  return Adopt(detail::MakeFunctionDriver<float>(std::move(getter), std::move(setter), end),
-                                        duration, nullptr);
+  return Adopt(detail::MakeFunctionDriver<float>(std::move(getter), std::move(setter), end), duration, nullptr);
 }
 Tween Tween::Make(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration) {
-  return Adopt(detail::MakeFunctionDriver<Vector2>(std::move(getter), std::move(setter), end),
-                                        duration, nullptr);
+  return Adopt(detail::MakeFunctionDriver<Vector2>(std::move(getter), std::move(setter), end), duration, nullptr);
 }
 Tween Tween::Make(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration) {
-  return Adopt(detail::MakeFunctionDriver<Vector3>(std::move(getter), std::move(setter), end),
-                                        duration, nullptr);
+  return Adopt(detail::MakeFunctionDriver<Vector3>(std::move(getter), std::move(setter), end), duration, nullptr);
 }
 Tween Tween::Make(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
-  return Adopt(detail::MakeFunctionDriver<Color>(std::move(getter), std::move(setter), end),
-                                        duration, nullptr);
+  return Adopt(detail::MakeFunctionDriver<Color>(std::move(getter), std::move(setter), end), duration, nullptr);
 }
 
 Tween Tween::Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
@@ -56,13 +52,11 @@ Tween Tween::Virtual(float from, float to, float duration, std::function<void(fl
 
 Tween Tween::Move(Transform* target, const Vector3& end, float duration) {
   if (!target) return NullTarget("Move");
-  return Adopt(detail::MakeVectorDriver(target, TransformChannel::Position, end), duration,
-                                        target);
+  return Adopt(detail::MakeVectorDriver(target, TransformChannel::Position, end), duration, target);
 }
 Tween Tween::LocalMove(Transform* target, const Vector3& end, float duration) {
   if (!target) return NullTarget("LocalMove");
-  return Adopt(detail::MakeVectorDriver(target, TransformChannel::LocalPosition, end),
-                                        duration, target);
+  return Adopt(detail::MakeVectorDriver(target, TransformChannel::LocalPosition, end), duration, target);
 }
 
 Tween Tween::Adopt(std::unique_ptr<detail::TweenDriver> driver, float duration, Object* target) {
@@ -102,28 +96,26 @@ RotateMode CheckedMode(RotateMode mode) {
 
 ShakeRandomnessMode CheckedShakeMode(ShakeRandomnessMode mode) {
   if (mode == ShakeRandomnessMode::Full || mode == ShakeRandomnessMode::Harmonic) return mode;
-  Debug::LogError("Tween shake: unknown randomness mode " + std::to_string(static_cast<int>(mode)) +
-                  "; using Full");
+  Debug::LogError("Tween shake: unknown randomness mode " + std::to_string(static_cast<int>(mode)) + "; using Full");
   return ShakeRandomnessMode::Full;
 }
 }  // namespace
 
 Tween Tween::Scale(Transform* target, const Vector3& end, float duration) {
   if (!target) return NullTarget("Scale");
-  return Adopt(detail::MakeVectorDriver(target, TransformChannel::LocalScale, end), duration,
-                                        target);
+  return Adopt(detail::MakeVectorDriver(target, TransformChannel::LocalScale, end), duration, target);
 }
-Tween Tween::Scale(Transform* target, float end, float duration) { return Scale(target, Vector3(end, end, end), duration); }
+Tween Tween::Scale(Transform* target, float end, float duration) {
+  return Scale(target, Vector3(end, end, end), duration);
+}
 
 Tween Tween::Rotate(Transform* target, const Vector3& euler, float duration, RotateMode mode) {
   if (!target) return NullTarget("Rotate");
-  return Adopt(detail::MakeRotationDriver(target, false, euler, CheckedMode(mode)), duration,
-                                        target);
+  return Adopt(detail::MakeRotationDriver(target, false, euler, CheckedMode(mode)), duration, target);
 }
 Tween Tween::LocalRotate(Transform* target, const Vector3& euler, float duration, RotateMode mode) {
   if (!target) return NullTarget("LocalRotate");
-  return Adopt(detail::MakeRotationDriver(target, true, euler, CheckedMode(mode)), duration,
-                                        target);
+  return Adopt(detail::MakeRotationDriver(target, true, euler, CheckedMode(mode)), duration, target);
 }
 
 Tween Tween::Jump(Transform* target, const Vector3& end, float power, int jumps, float duration) {
@@ -137,82 +129,57 @@ Tween Tween::LocalJump(Transform* target, const Vector3& end, float power, int j
 
 Tween Tween::PunchPosition(Transform* target, const Vector3& punch, float duration, int vibrato, float elasticity) {
   if (!target) return NullTarget("PunchPosition");
-  return Adopt(
-      detail::MakePunchDriver(target, TransformChannel::LocalPosition, punch, vibrato, elasticity), duration, target);
+  return Adopt(detail::MakePunchDriver(target, TransformChannel::LocalPosition, punch, vibrato, elasticity), duration,
+               target);
 }
 Tween Tween::PunchRotation(Transform* target, const Vector3& punch, float duration, int vibrato, float elasticity) {
   if (!target) return NullTarget("PunchRotation");
-  return Adopt(
-      detail::MakePunchDriver(target, TransformChannel::LocalRotation, punch, vibrato, elasticity), duration, target);
+  return Adopt(detail::MakePunchDriver(target, TransformChannel::LocalRotation, punch, vibrato, elasticity), duration,
+               target);
 }
 Tween Tween::PunchScale(Transform* target, const Vector3& punch, float duration, int vibrato, float elasticity) {
   if (!target) return NullTarget("PunchScale");
-  return Adopt(
-      detail::MakePunchDriver(target, TransformChannel::LocalScale, punch, vibrato, elasticity), duration, target);
+  return Adopt(detail::MakePunchDriver(target, TransformChannel::LocalScale, punch, vibrato, elasticity), duration,
+               target);
 }
 
 Tween Tween::ShakePosition(Transform* target, float duration, const Vector3& strength, int vibrato, float randomness,
                            bool fadeOut, ShakeRandomnessMode mode) {
   if (!target) return NullTarget("ShakePosition");
-  return Adopt(
-      detail::MakeShakeDriver(target, TransformChannel::LocalPosition, strength, vibrato, randomness, fadeOut,
-                              CheckedShakeMode(mode)),
-      duration, target);
+  return Adopt(detail::MakeShakeDriver(target, TransformChannel::LocalPosition, strength, vibrato, randomness, fadeOut,
+                                       CheckedShakeMode(mode)),
+               duration, target);
 }
 Tween Tween::ShakeRotation(Transform* target, float duration, const Vector3& strength, int vibrato, float randomness,
                            bool fadeOut, ShakeRandomnessMode mode) {
   if (!target) return NullTarget("ShakeRotation");
-  return Adopt(
-      detail::MakeShakeDriver(target, TransformChannel::LocalRotation, strength, vibrato, randomness, fadeOut,
-                              CheckedShakeMode(mode)),
-      duration, target);
+  return Adopt(detail::MakeShakeDriver(target, TransformChannel::LocalRotation, strength, vibrato, randomness, fadeOut,
+                                       CheckedShakeMode(mode)),
+               duration, target);
 }
 Tween Tween::ShakeScale(Transform* target, float duration, const Vector3& strength, int vibrato, float randomness,
                         bool fadeOut, ShakeRandomnessMode mode) {
   if (!target) return NullTarget("ShakeScale");
-  return Adopt(
-      detail::MakeShakeDriver(target, TransformChannel::LocalScale, strength, vibrato, randomness, fadeOut,
-                              CheckedShakeMode(mode)),
-      duration, target);
+  return Adopt(detail::MakeShakeDriver(target, TransformChannel::LocalScale, strength, vibrato, randomness, fadeOut,
+                                       CheckedShakeMode(mode)),
+               duration, target);
 }
 
 // ---- by target or id ---------------------------------------------------------------------------
-
-namespace {
-template <class Match>
-int KillMatching(TweenManager* m, std::vector<uint32_t>& topLevel, Match&& match, bool complete,
-                 std::vector<std::unique_ptr<TweenCore>>& cores, void (TweenManager::*completeNow)(TweenCore&),
-                 void (TweenManager::*kill)(TweenCore&)) {
-  int killed = 0;
-  const size_t count = topLevel.size();
-  for (size_t i = 0; i < count; ++i) {
-    TweenCore& c = *cores[topLevel[i]];
-    if (!c.alive || c.parent != 0 || !match(c)) continue;
-    if (complete) (m->*completeNow)(c);
-    (m->*kill)(c);
-    ++killed;
-  }
-  return killed;
-}
-}  // namespace
 
 int Tween::Kill(const Object* target, bool complete) {
   World* world = World::CurrentOrNull();
   TweenManager* m = world ? world->FindService<TweenManager>() : nullptr;
   if (!m || !target) return 0;
   const Ref<Object> key(const_cast<Object*>(target));
-  return KillMatching(
-      m, m->_topLevel, [&](const TweenCore& c) { return c.target.set && c.target.object == key; }, complete, m->_cores,
-      &TweenManager::CompleteNow, &TweenManager::KillCore);
+  return m->KillWhere([&](const TweenCore& c) { return c.target.set && c.target.object == key; }, complete);
 }
 
 int Tween::KillById(std::string_view id, bool complete) {
   World* world = World::CurrentOrNull();
   TweenManager* m = world ? world->FindService<TweenManager>() : nullptr;
   if (!m) return 0;
-  return KillMatching(
-      m, m->_topLevel, [&](const TweenCore& c) { return c.id == id; }, complete, m->_cores, &TweenManager::CompleteNow,
-      &TweenManager::KillCore);
+  return m->KillWhere([&](const TweenCore& c) { return c.id == id; }, complete);
 }
 
 // ---- handle ------------------------------------------------------------------------------------
@@ -225,7 +192,13 @@ TweenCore* Tween::Core() const {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (TweenCore* c = Core()) c->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+  TweenCore* c = Core();
+  if (!c) return *this;
+  if (c->startedUp || c->time > 0) {
+    Debug::LogWarning("Tween::SetDelay: the tween has already started; the delay is ignored");
+    return *this;
+  }
+  c->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
   return *this;
 }
 
@@ -406,8 +379,7 @@ Sequence& Sequence::Join(Tween tween) {
 
 Sequence& Sequence::Insert(float time, Tween tween) {
   TweenManager* m = Manager();
-  if (TweenCore* s = m ? Core() : nullptr)
-    m->Place(*s, std::isfinite(time) && time > 0 ? time : 0.0, tween, false);
+  if (TweenCore* s = m ? Core() : nullptr) m->Place(*s, std::isfinite(time) && time > 0 ? time : 0.0, tween, false);
   return *this;
 }
 

@@ -4,8 +4,9 @@
 //   Tween::LocalMove(transform, {0, 1, 0}, 0.5f).SetEase(Ease::InOutSine).SetLink(gameObject).OnComplete(fn);
 //
 // A Tween is a handle (slot and generation in the world's TweenManager). Copy it freely and keep it
-// anywhere: once the tween has ended (completed or killed) or its world is gone the handle reads
-// inactive and every call on it does nothing. Factories and setters on a null handle do nothing either.
+// anywhere: once the tween has ended (completed or killed), or while its world is gone or not the
+// current one, the handle reads inactive and every call on it does nothing (a null handle too).
+// Settings are meant to be chained right after the factory; SetDelay on a started tween is ignored.
 //
 // Timing
 // - A tween first moves in the first tween pass after it was made (the same frame when it was made
@@ -38,8 +39,8 @@
 // Lifetimes
 // - A tween made by a transform shortcut holds its transform by Ref as its target; SetTarget sets the
 //   target of any tween (the UI module keys its image and label tweens this way). Kill(target) kills
-//   every running tween with exactly that target (a tween on a transform is not found by its
-//   GameObject). A tween whose target is destroyed, or is being destroyed, is killed before it writes
+//   every running top-level tween with exactly that target (a tween on a transform is not found by
+//   its GameObject). A tween whose target is destroyed, or is being destroyed, is killed before it writes
 //   again: silently, but OnKill runs.
 // - SetLink(object) kills the tween when the object (or the GameObject that owns it) is destroyed;
 //   LinkBehaviour::KillOnDisable also when it is inactive in the hierarchy (a behaviour: not active and
@@ -47,7 +48,8 @@
 // - When the world shuts down, remaining tweens are dropped without callbacks.
 //
 // Sequences (Sequence::Create()) place tweens on a timeline: Append after everything, Join at the
-// start of the previous placement, Insert at a time, Prepend before everything (shifting the rest).
+// start of the previous placement (tween, callback or interval), Insert at a time, Prepend before
+// everything (shifting the rest).
 // A placed tween belongs to its sequence: its own update settings are ignored, control calls on it
 // log a warning, endless loops count as one, speed-based timing is off. It reads its start when the
 // playhead first reaches it; its OnComplete fires each time the playhead passes its end going forward.
@@ -84,11 +86,18 @@ enum class ShakeRandomnessMode : int { Full = 0, Harmonic = 1 };
 namespace detail {
 struct TweenCore;
 class TweenDriver;
-template <class T> struct TweenValueOf { using type = T; };
-template <class T> requires std::is_arithmetic_v<T> struct TweenValueOf<T> { using type = float; };
 template <class T>
-concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                     std::is_same_v<T, Color>;
+struct TweenValueOf {
+  using type = T;
+};
+template <class T>
+requires std::is_arithmetic_v<T>
+struct TweenValueOf<T> {
+  using type = float;
+};
+template <class T>
+concept TweenValue =
+    std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
 using FromValue = std::variant<std::monostate, float, Vector2, Vector3, Color>;
 }  // namespace detail
 
@@ -142,7 +151,8 @@ class Tween {
   // Shake: `vibrato` swings (at least 1) to random offsets of up to `strength` per axis, the next
   // swing turning away from the opposite of the last by up to `randomness` degrees; with fadeOut
   // the swings shrink linearly. The offsets are drawn from the world's Random when the tween is
-  // made; the shake always ends exactly at its start. Same spaces as the punches.
+  // made; the shake always ends exactly at its start. Same spaces as the punches. Relative, From and
+  // SpeedBased do not apply to punches and shakes.
   static Tween ShakePosition(Transform* target, float duration, const Vector3& strength, int vibrato = 10,
                              float randomness = 90.0f, bool fadeOut = true,
                              ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
@@ -204,7 +214,8 @@ class Tween {
 
  protected:
   friend class TweenManager;
-  Tween(uint32_t manager, uint32_t slot, uint32_t generation) : _manager(manager), _slot(slot), _generation(generation) {}
+  Tween(uint32_t manager, uint32_t slot, uint32_t generation)
+      : _manager(manager), _slot(slot), _generation(generation) {}
   detail::TweenCore* Core() const;
   TweenManager* Manager() const;
 

@@ -79,8 +79,8 @@ struct TweenCore {
   double playhead = -1;  // sequence time last rendered; -1 before the start
 
   // state
-  double time = 0;  // seconds since the start of the delay
-  int loop = 0;     // current cycle
+  double time = 0;     // seconds since the start of the delay
+  int loop = 0;        // current cycle
   uint32_t epoch = 0;  // bumped by jumps from outside, so that an update interrupted by one stops
   bool startedUp = false;
   bool playFired = false;

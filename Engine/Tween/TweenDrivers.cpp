@@ -238,8 +238,10 @@ class RotationDriver final : public TweenDriver {
   void Write(const Quaternion& q) {
     Transform* t = _target.Get();
     if (!t) return;
-    if (_local) t->SetLocalRotation(q);
-    else t->SetRotation(q);
+    if (_local)
+      t->SetLocalRotation(q);
+    else
+      t->SetRotation(q);
   }
 
   Ref<Transform> _target;
@@ -261,15 +263,19 @@ class OffsetDriver : public TweenDriver {
   void Startup(bool) override {
     const Transform* t = _target.Get();
     if (!t) return;
-    if (_channel == TransformChannel::LocalRotation) _startQ = t->localRotation();
-    else _start = ReadVector(*t, _channel);
+    if (_channel == TransformChannel::LocalRotation)
+      _startQ = t->localRotation();
+    else
+      _start = ReadVector(*t, _channel);
   }
   void Apply(float t) override {
     Transform* target = _target.Get();
     if (!target) return;
     const Vector3 offset = Offset(std::clamp(t, 0.0f, 1.0f));
-    if (_channel == TransformChannel::LocalRotation) target->SetLocalRotation(_startQ * Quaternion::Euler(offset));
-    else WriteVector(*target, _channel, _start + offset);
+    if (_channel == TransformChannel::LocalRotation)
+      target->SetLocalRotation(_startQ * Quaternion::Euler(offset));
+    else
+      WriteVector(*target, _channel, _start + offset);
   }
 
  protected:
@@ -343,12 +349,14 @@ template <class T>
 std::unique_ptr<TweenDriver> MakeFunctionDriver(std::function<T()> getter, std::function<void(T)> setter, T end) {
   return std::make_unique<FunctionDriver<T>>(std::move(getter), std::move(setter), end);
 }
-template std::unique_ptr<TweenDriver> MakeFunctionDriver<float>(std::function<float()>, std::function<void(float)>, float);
-template std::unique_ptr<TweenDriver> MakeFunctionDriver<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>,
-                                                                  Vector2);
-template std::unique_ptr<TweenDriver> MakeFunctionDriver<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>,
-                                                                  Vector3);
-template std::unique_ptr<TweenDriver> MakeFunctionDriver<Color>(std::function<Color()>, std::function<void(Color)>, Color);
+template std::unique_ptr<TweenDriver> MakeFunctionDriver<float>(std::function<float()>, std::function<void(float)>,
+                                                                float);
+template std::unique_ptr<TweenDriver> MakeFunctionDriver<Vector2>(std::function<Vector2()>,
+                                                                  std::function<void(Vector2)>, Vector2);
+template std::unique_ptr<TweenDriver> MakeFunctionDriver<Vector3>(std::function<Vector3()>,
+                                                                  std::function<void(Vector3)>, Vector3);
+template std::unique_ptr<TweenDriver> MakeFunctionDriver<Color>(std::function<Color()>, std::function<void(Color)>,
+                                                                Color);
 
 std::unique_ptr<TweenDriver> MakeVectorDriver(Transform* target, TransformChannel channel, const Vector3& end) {
   return std::make_unique<VectorDriver>(target, channel, end);

@@ -282,9 +282,16 @@ bool TweenManager::Goto(TweenCore& c, double time) {
 }
 
 bool TweenManager::Render(TweenCore& c, int loop, double local) {
+  const bool backward = c.loopType == LoopType::Yoyo && loop % 2 == 1;
+  if (c.isSequence) {
+    // A linear timeline keeps the playhead in exact seconds, so placements land on their times.
+    double head = backward ? c.duration - local : local;
+    if (c.curve || (c.ease != Ease::Unset && c.ease != Ease::Linear))
+      head = c.duration > 0 ? static_cast<double>(Eased(c, static_cast<float>(head / c.duration))) * c.duration : 0.0;
+    return RenderSequence(c, head, true);
+  }
   float linear = c.duration > 0 ? static_cast<float>(local / c.duration) : 1.0f;
-  if (c.loopType == LoopType::Yoyo && loop % 2 == 1) linear = 1.0f - linear;
-  if (c.isSequence) return RenderSequence(c, static_cast<double>(Eased(c, linear)) * c.duration, true);
+  if (backward) linear = 1.0f - linear;
   if (c.driver) c.driver->Apply(Eased(c, linear));
   return true;
 }
@@ -360,14 +367,29 @@ void TweenManager::KillCore(TweenCore& c) {
   if (onKill) onKill();
 }
 
+int TweenManager::KillWhere(const std::function<bool(const TweenCore&)>& match, bool complete) {
+  int killed = 0;
+  const size_t count = _topLevel.size();  // tweens made by the callbacks below are not visited
+  for (size_t i = 0; i < count; ++i) {
+    TweenCore& c = *_cores[_topLevel[i]];
+    if (!c.alive || c.parent != 0 || !match(c)) continue;
+    if (complete) CompleteNow(c);
+    KillCore(c);
+    ++killed;
+  }
+  return killed;
+}
+
 void TweenManager::Restart(TweenCore& c) {
   if (!c.alive || c.parent != 0) return;
   ++c.epoch;
   if (c.startedUp) {
     c.loop = 0;
     c.reachedEnd = false;
-    if (c.isSequence) RenderSequence(c, -1, false);
-    else Render(c, 0, 0);
+    if (c.isSequence)
+      RenderSequence(c, -1, false);
+    else
+      Render(c, 0, 0);
   }
   if (!c.alive) return;
   c.time = 0;

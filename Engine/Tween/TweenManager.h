@@ -4,6 +4,7 @@
 // ones. Each pass visits the top-level tweens in creation order; a tween made during a pass is first
 // visited in the next one. Ended tweens go back to the pool at the end of a pass.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ class TweenManager : public WorldService {
   void Restart(detail::TweenCore& core);
   void Place(detail::TweenCore& seq, double at, Tween child, bool prepend);
   void ReleasePending();
+  // Ends every running top-level tween that matches; returns how many.
+  int KillWhere(const std::function<bool(const detail::TweenCore&)>& match, bool complete);
 
   World& _world;
   uint32_t _serial;

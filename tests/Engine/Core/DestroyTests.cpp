@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-using test::CallLog;
-using test::MakeProbe;
-using test::Probe;
+using coretest::CallLog;
+using coretest::MakeProbe;
+using coretest::Probe;
 
 class DestroyTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,9 @@
 namespace engine {
 namespace {
 
-using test::CallLog;
-using test::MakeProbe;
-using test::Probe;
+using coretest::CallLog;
+using coretest::MakeProbe;
+using coretest::Probe;
 
 // One frame of 0.02 s is exactly one fixed step.
 constexpr float kFrame = 0.02f;
@@ -211,6 +212,25 @@ const LifecycleCase kLifecycleCases[] = {
        if (f == 2) Root("C")->SetActive(true);
      },
      {"batch.inner closed B.Awake B.OnEnable A.Awake A.OnEnable", "B.Start A.Start", "C.Awake C.OnEnable C.Start"}},
+
+    {"ActivationBatchDefersOnlyWhatHasNotWoken",
+     [](World& world, CallLog& log, int f) {
+       log.muted = {"FixedUpdate", "Update", "LateUpdate"};
+       if (f == 0) {
+         MakeProbe(log, "A");
+         GameObject* s = GameObject::Create("S");
+         s->SetActive(false);
+         s->AddComponent<Probe>(&log, "S");
+       }
+       if (f == 2) {
+         world.BeginActivationBatch();
+         Obj("A")->SetActive(false);
+         Root("S")->SetActive(true);
+         log.Record("batch", "closing");
+         world.EndActivationBatch();
+       }
+     },
+     {"A.Awake A.OnEnable", "A.Start", "A.OnDisable batch.closing S.Awake S.OnEnable S.Start"}},
 };
 
 class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {
@@ -231,6 +251,53 @@ TEST_P(LifecycleOrder, CallbacksPerFrame) {
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(kLifecycleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FrameOrderTest, BehavioursAndHooksRunInTheDocumentedOrder) {
+  CallLog log;
+  World world;
+  const std::pair<LoopPhase, const char*> phases[] = {
+      {LoopPhase::Input, "Input"},         {LoopPhase::FixedPhysics, "FixedPhysics"},
+      {LoopPhase::Coroutines, "Coroutines"}, {LoopPhase::Tweens, "Tweens"},
+      {LoopPhase::Animation, "Animation"}, {LoopPhase::LateTweens, "LateTweens"},
+      {LoopPhase::AfterLate, "AfterLate"}, {LoopPhase::EndOfFrame, "EndOfFrame"},
+  };
+  for (const auto& [phase, name] : phases) world.AddHook(phase, [&log, name = name] { log.Record("hook", name); });
+  MakeProbe(log, "A");
+  MakeProbe(log, "Doomed");
+  log.Once("A.Update", [] { Object::Destroy(Obj("Doomed")); });
+  log.muted = {"Awake", "OnEnable", "OnDisable"};
+  log.Take();
+  world.Tick(kFrame);
+  EXPECT_EQ(log.Take(),
+            "hook.Input A.Start Doomed.Start A.FixedUpdate Doomed.FixedUpdate hook.FixedPhysics "
+            "A.Update hook.Coroutines hook.Tweens hook.Animation A.LateUpdate hook.LateTweens "
+            "hook.AfterLate Doomed.OnDestroy hook.EndOfFrame");
+}
+
+TEST(FrameOrderTest, HooksRunByOrderAndMayAddOrRemoveHooksWhileRunning) {
+  CallLog log;
+  World world;
+  int late = 0;
+  world.AddHook(LoopPhase::Tweens, [&] { log.Record("hook", "10"); }, 10);
+  int self = 0;
+  self = world.AddHook(LoopPhase::Tweens, [&] {
+    log.Record("hook", "0");
+    if (late == 0) {
+      late = world.AddHook(LoopPhase::Tweens, [&] { log.Record("hook", "5"); }, 5);  // after me: this frame
+      world.AddHook(LoopPhase::Tweens, [&] { log.Record("hook", "-5"); }, -5);      // before me: next frame
+    } else {
+      world.RemoveHook(self);
+    }
+  });
+  world.AddHook(LoopPhase::Tweens, [&] { log.Record("hook", "-1"); }, -1);
+  world.Tick(kFrame);
+  EXPECT_EQ(log.Take(), "hook.-1 hook.0 hook.5 hook.10");
+  world.Tick(kFrame);
+  EXPECT_EQ(log.Take(), "hook.-5 hook.-1 hook.0 hook.5 hook.10");
+  world.RemoveHook(late);
+  world.Tick(kFrame);
+  EXPECT_EQ(log.Take(), "hook.-5 hook.-1 hook.10");
+}
+
 // Awake of a component added inside another component's Awake runs at once, nested.
 TEST(LifecycleTest, ComponentAddedDuringAwakeIsAwakenedInsideTheCall) {
   CallLog log;
@@ -239,6 +306,24 @@ TEST(LifecycleTest, ComponentAddedDuringAwakeIsAwakenedInsideTheCall) {
   log.Once("A.Awake", [&] { go->AddComponent<Probe>(&log, "A2"); });
   go->AddComponent<Probe>(&log, "A");
   EXPECT_EQ(log.Take(), "A.Awake A2.Awake A2.OnEnable A.OnEnable");
+}
+
+// Objects of a hidden scene are templates: nothing calls them back, whatever is done to them.
+TEST(LifecycleTest, TemplatesGetNoCallbacks) {
+  CallLog log;
+  World world;
+  GameObject* tpl = GameObject::CreateInScene("Template", world.CreateHiddenScene("Templates"));
+  Probe* p = tpl->AddComponent<Probe>(&log, "T");
+  MakeProbe(log, "TChild", tpl->transform());
+  p->SetEnabled(false);
+  p->SetEnabled(true);
+  tpl->SetActive(false);
+  tpl->SetActive(true);
+  world.Tick(kFrame);
+  Application::RaisePause(true);
+  Object::Destroy(p);
+  world.Tick(kFrame);
+  EXPECT_EQ(log.Take(), "");
 }
 
 // Teardown of the world destroys every object with its callbacks.

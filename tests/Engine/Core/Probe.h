@@ -10,7 +10,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 
-namespace engine::test {
+namespace engine::coretest {
 
 struct CallLog {
   std::vector<std::string> lines;
@@ -74,4 +74,4 @@ inline Probe* MakeProbe(CallLog& log, const std::string& id, Transform* parent =
   return go->AddComponent<Probe>(&log, id, order);
 }
 
-}  // namespace engine::test
+}  // namespace engine::coretest

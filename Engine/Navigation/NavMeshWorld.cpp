@@ -1,0 +1,694 @@
+#include "Engine/Navigation/NavMeshWorld.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+
+static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "the packaged Detour uses 32-bit polygon references");
+
+namespace engine {
+
+namespace {
+
+template <auto Free>
+struct DetourDeleter {
+  template <class T>
+  void operator()(T* p) const {
+    Free(p);
+  }
+};
+using QueryPtr = std::unique_ptr<dtNavMeshQuery, DetourDeleter<&dtFreeNavMeshQuery>>;
+using CrowdPtr = std::unique_ptr<dtCrowd, DetourDeleter<&dtFreeCrowd>>;
+
+constexpr int kQueryNodes = 2048;
+constexpr int kInitialCrowd = 64;
+constexpr int kMaxCorners = 32;
+// Closer than this to the stopping circle counts as on it.
+constexpr float kArriveSlack = 1e-4f;
+// A transform farther than this from where the last step put it was moved by other code.
+constexpr float kMovedSqr = 1e-6f;
+
+struct Vec {
+  float v[3];
+  explicit Vec(const Vector3& p) : v{p.x, p.y, p.z} {}
+  operator const float*() const { return v; }
+};
+Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
+void Store(float* out, const Vector3& p) {
+  out[0] = p.x;
+  out[1] = p.y;
+  out[2] = p.z;
+}
+bool Finite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+Vector3 Flat(Vector3 v) {
+  v.y = 0;
+  return v;
+}
+bool Pending(unsigned char state) {
+  return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+bool Following(unsigned char state) {
+  return state == DT_CROWDAGENT_TARGET_VALID || state == DT_CROWDAGENT_TARGET_VELOCITY;
+}
+int RoundUpCapacity(size_t agents, int capacity) {
+  while (static_cast<size_t>(capacity) < agents) capacity *= 2;
+  return capacity;
+}
+
+}  // namespace
+
+struct NavMeshWorld::Impl {
+  // Declared in this order so the crowd and the query die before the mesh they point into.
+  navigation::NavMeshPtr mesh;
+  QueryPtr query;
+  CrowdPtr crowd;
+  int crowdCapacity = kInitialCrowd;
+  int crowdCount = 0;
+  float crowdRadius = 0.5f;
+  Vector3 boundsMin;
+  Vector3 boundsMax;
+
+  dtCrowdAgent* Agent(const NavMeshAgent* a) const {
+    return crowd && a->_crowdIndex >= 0 ? crowd->getEditableAgent(a->_crowdIndex) : nullptr;
+  }
+  const dtQueryFilter* Filter() const { return crowd->getFilter(0); }
+
+  bool MakeCrowd() {
+    crowd.reset(dtAllocCrowd());
+    crowdCount = 0;
+    if (crowd && crowd->init(crowdCapacity, crowdRadius, mesh.get())) return true;
+    crowd.reset();
+    return false;
+  }
+};
+
+struct NavMeshWorld::Saved {
+  Ref<NavMeshAgent> agent;
+  bool inCrowd = false;
+  Vector3 position;
+  Vector3 velocity;
+};
+
+NavMeshWorld::NavMeshWorld(World& world) : _world(world), _impl(std::make_unique<Impl>()) {
+  _hook = world.AddHook(LoopPhase::Animation, [this] { Step(); });
+}
+
+NavMeshWorld::~NavMeshWorld() { _world.RemoveHook(_hook); }
+
+bool NavMeshWorld::hasNavMesh() const { return _impl->mesh != nullptr; }
+
+NavMeshSurface* NavMeshWorld::owner() const { return _owner.Get(); }
+
+// ---- building
+
+uint64_t NavMeshWorld::Install(NavMeshSurface* owner, navigation::NavMeshPtr mesh, float agentRadius) {
+  std::vector<Saved> saved = Snapshot();
+  _impl->crowd.reset();
+  _impl->query.reset();
+  _impl->mesh = std::move(mesh);
+  _owner = nullptr;
+  _meshSerial = 0;
+  if (_impl->mesh) {
+    _impl->query.reset(dtAllocNavMeshQuery());
+    _impl->crowdRadius = std::max(agentRadius, 0.1f);
+    _impl->crowdCapacity = RoundUpCapacity(_agents.size(), _impl->crowdCapacity);
+    if (!_impl->query || dtStatusFailed(_impl->query->init(_impl->mesh.get(), kQueryNodes)) || !_impl->MakeCrowd()) {
+      Debug::LogError("NavMeshWorld: out of memory for the navigation queries; the mesh is dropped", owner);
+      _impl->crowd.reset();
+      _impl->query.reset();
+      _impl->mesh.reset();
+    } else {
+      const dtMeshTile* tile = static_cast<const dtNavMesh*>(_impl->mesh.get())->getTile(0);
+      _impl->boundsMin = ToVector(tile->header->bmin);
+      _impl->boundsMax = ToVector(tile->header->bmax);
+      _owner = owner;
+      _meshSerial = ++_nextSerial;
+    }
+  }
+  Restore(saved);
+  return _meshSerial;
+}
+
+void NavMeshWorld::Uninstall(NavMeshSurface* owner) {
+  if (_owner.Get() == owner && _impl->mesh) Install(nullptr, nullptr, 0);
+}
+
+std::shared_ptr<NavMeshUpdateOperation> NavMeshWorld::RequestUpdate(NavMeshSurface* surface) {
+  for (const PendingUpdate& u : _pendingUpdates)
+    if (u.surface.Get() == surface) return u.op;
+  auto op = std::make_shared<NavMeshUpdateOperation>();
+  _pendingUpdates.push_back({Ref<NavMeshSurface>(surface), op});
+  return op;
+}
+
+void NavMeshWorld::ObstacleChanged(NavMeshObstacle* obstacle, bool carves, bool boxChanged) {
+  // With no mesh yet the obstacle is read when one is built.
+  if (!_impl->mesh) return;
+  const bool carved = obstacle->_carvedIn != 0 && obstacle->_carvedIn == _meshSerial;
+  if (carved != carves || (carves && boxChanged)) _recarve = true;
+}
+
+void NavMeshWorld::RunPendingBuilds() {
+  if (_pendingUpdates.empty() && !_recarve) return;
+  std::vector<PendingUpdate> updates = std::move(_pendingUpdates);
+  _pendingUpdates.clear();
+  bool recarve = std::exchange(_recarve, false);
+  for (PendingUpdate& u : updates) {
+    NavMeshSurface* surface = u.surface.Get();
+    const bool ok = surface && surface->BuildNavMesh();
+    if (surface && surface == _owner.Get()) recarve = false;
+    u.op->Complete(ok);
+  }
+  if (recarve)
+    if (NavMeshSurface* surface = _owner.Get()) surface->BuildNavMesh();
+}
+
+void NavMeshUpdateOperation::Complete(bool succeeded) {
+  _done = true;
+  _succeeded = succeeded;
+  _completed.Invoke(*this);
+}
+
+// ---- the crowd
+
+std::vector<NavMeshWorld::Saved> NavMeshWorld::Snapshot() {
+  std::vector<Saved> saved;
+  for (const Ref<NavMeshAgent>& ref : _agents) {
+    NavMeshAgent* a = ref.Get();
+    if (!a) continue;
+    Saved s{ref, false, a->transform()->position(), Vector3::zero};
+    if (dtCrowdAgent* ag = _impl->Agent(a)) {
+      s.inCrowd = true;
+      s.position = ToVector(ag->npos);
+      s.velocity = ToVector(ag->vel);
+    }
+    a->_crowdIndex = -1;
+    saved.push_back(s);
+  }
+  _impl->crowdCount = 0;
+  return saved;
+}
+
+void NavMeshWorld::Restore(const std::vector<Saved>& saved) {
+  for (const Saved& s : saved) {
+    NavMeshAgent* a = s.agent.Get();
+    if (!a || !a->isActiveAndEnabled()) continue;
+    a->_approaching = false;
+    if (!_impl->crowd || !Place(a, s.position)) {
+      a->ClearPath();
+      continue;
+    }
+    Store(_impl->Agent(a)->vel, s.velocity);
+    if (!a->_hasPath) continue;
+    // A reached end stays reached unless the path fell short of its target, which may now be reachable.
+    if (a->_arrived && a->_pathStatus == NavMeshPathStatus::Complete) continue;
+    unsigned int ref = 0;
+    Vector3 point;
+    if (!SampleForAgent(a, a->_destination, ref, point)) {
+      a->ClearPath();
+      continue;
+    }
+    a->_destination = point;
+    a->_destinationRef = ref;
+    a->_arrived = false;
+    a->_pathReady = false;
+    if (!a->_stopped) RequestPath(a);
+  }
+}
+
+void NavMeshWorld::GrowCrowd() {
+  std::vector<Saved> saved = Snapshot();
+  _impl->crowdCapacity *= 2;
+  if (!_impl->MakeCrowd()) {
+    Debug::LogError(Format("NavMeshWorld: out of memory for a crowd of {0} agents", _impl->crowdCapacity));
+    _impl->crowdCapacity /= 2;
+    _impl->MakeCrowd();
+  }
+  Restore(saved);
+}
+
+void NavMeshWorld::Register(NavMeshAgent* agent) {
+  if (std::find(_agents.begin(), _agents.end(), Ref<NavMeshAgent>(agent)) == _agents.end()) _agents.emplace_back(agent);
+  agent->_lastWritten = agent->transform()->position();
+  if (!_impl->crowd) return;
+  if (_impl->crowdCount >= _impl->crowdCapacity) GrowCrowd();
+  if (agent->_crowdIndex < 0 && !Place(agent, agent->transform()->position()))
+    Debug::LogWarning(Format("NavMeshAgent '{0}': too far from the navigation mesh to be placed on it", agent->name()),
+                      agent);
+}
+
+void NavMeshWorld::Unregister(NavMeshAgent* agent) {
+  Remove(agent);
+  std::erase(_agents, Ref<NavMeshAgent>(agent));
+  agent->ClearPath();
+}
+
+namespace {
+dtCrowdAgentParams MakeParams(const NavMeshAgent* a) {
+  dtCrowdAgentParams p{};
+  p.radius = a->radius();
+  p.height = a->height();
+  p.maxAcceleration = a->acceleration();
+  p.maxSpeed = a->speed();
+  p.collisionQueryRange = std::max(a->radius() * 12.0f, 0.5f);
+  p.pathOptimizationRange = std::max(a->radius() * 30.0f, 1.0f);
+  p.separationWeight = 0;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+  p.obstacleAvoidanceType = 0;
+  p.queryFilterType = 0;
+  p.userData = nullptr;
+  return p;
+}
+
+void Halt(dtCrowd& crowd, int index, dtCrowdAgent& ag) {
+  // A zero velocity request keeps the corridor (and so the path), unlike resetting the target.
+  const float zero[3] = {0, 0, 0};
+  crowd.requestMoveVelocity(index, zero);
+  Store(ag.vel, Vector3::zero);
+  Store(ag.dvel, Vector3::zero);
+  Store(ag.nvel, Vector3::zero);
+}
+}  // namespace
+
+bool NavMeshWorld::Place(NavMeshAgent* agent, const Vector3& position) {
+  unsigned int ref = 0;
+  Vector3 point;
+  if (!SampleForAgent(agent, position, ref, point)) return false;
+  const dtCrowdAgentParams params = MakeParams(agent);
+  const int index = _impl->crowd->addAgent(Vec(point), &params);
+  if (index < 0) return false;
+  agent->_crowdIndex = index;
+  ++_impl->crowdCount;
+  if (agent->_updatePosition) agent->transform()->SetPosition(point);
+  agent->_lastWritten = agent->transform()->position();
+  return true;
+}
+
+void NavMeshWorld::Remove(NavMeshAgent* agent) {
+  if (agent->_crowdIndex < 0) return;
+  if (_impl->crowd) {
+    _impl->crowd->removeAgent(agent->_crowdIndex);
+    --_impl->crowdCount;
+  }
+  agent->_crowdIndex = -1;
+}
+
+void NavMeshWorld::PushParams(NavMeshAgent* agent) {
+  if (agent->_crowdIndex < 0 || !_impl->crowd) return;
+  const dtCrowdAgentParams params = MakeParams(agent);
+  _impl->crowd->updateAgentParameters(agent->_crowdIndex, &params);
+}
+
+void NavMeshWorld::SpeedChanged(NavMeshAgent* agent) {
+  PushParams(agent);
+  dtCrowdAgent* ag = _impl->Agent(agent);
+  if (!ag) return;
+  for (float* v : {ag->vel, ag->nvel, ag->dvel}) {
+    const Vector3 clamped = Vector3::ClampMagnitude(ToVector(v), agent->_speed);
+    Store(v, clamped);
+  }
+}
+
+bool NavMeshWorld::RequestPath(NavMeshAgent* agent) {
+  agent->_approaching = false;
+  return _impl->crowd && agent->_crowdIndex >= 0 &&
+         _impl->crowd->requestMoveTarget(agent->_crowdIndex, agent->_destinationRef, Vec(agent->_destination));
+}
+
+bool NavMeshWorld::SetDestination(NavMeshAgent* agent, const Vector3& target) {
+  if (!Finite(target)) {
+    Debug::LogError(Format("NavMeshAgent '{0}': SetDestination needs a finite point", agent->name()), agent);
+    return false;
+  }
+  if (!OnMesh(agent)) {
+    Debug::LogWarning(Format("NavMeshAgent '{0}': SetDestination on an agent that is not on a navigation mesh", agent->name()),
+                      agent);
+    return false;
+  }
+  unsigned int ref = 0;
+  Vector3 point;
+  if (!SampleForAgent(agent, target, ref, point)) return false;
+  // The same destination again (a walker asks every frame) leaves the plan alone.
+  if (agent->_hasPath && ref == agent->_destinationRef && (point - agent->_destination).sqrMagnitude() < 1e-8f &&
+      (!agent->_arrived ||
+       Vector3::Distance(AgentPosition(agent), agent->_pathEnd) <= agent->_stoppingDistance + kArriveSlack))
+    return true;
+  agent->_destination = point;
+  agent->_destinationRef = ref;
+  agent->_hasPath = true;
+  agent->_arrived = false;
+  agent->_pathReady = false;
+  agent->_approaching = false;
+  if (!agent->_stopped) RequestPath(agent);
+  return true;
+}
+
+void NavMeshWorld::SetStopped(NavMeshAgent* agent, bool stopped) {
+  dtCrowdAgent* ag = _impl->Agent(agent);
+  if (!ag) return;
+  if (stopped) {
+    Halt(*_impl->crowd, agent->_crowdIndex, *ag);
+    agent->_approaching = false;
+  } else if (agent->_hasPath && !agent->_arrived) {
+    RequestPath(agent);
+  }
+}
+
+void NavMeshWorld::ResetPath(NavMeshAgent* agent) {
+  if (dtCrowdAgent* ag = _impl->Agent(agent)) {
+    _impl->crowd->resetMoveTarget(agent->_crowdIndex);
+    Store(ag->vel, Vector3::zero);
+    Store(ag->dvel, Vector3::zero);
+    Store(ag->nvel, Vector3::zero);
+  }
+  agent->ClearPath();
+}
+
+bool NavMeshWorld::Warp(NavMeshAgent* agent, const Vector3& position) {
+  if (!Finite(position)) {
+    Debug::LogError(Format("NavMeshAgent '{0}': Warp needs a finite point", agent->name()), agent);
+    return false;
+  }
+  unsigned int ref = 0;
+  Vector3 point;
+  const bool nearMesh = _impl->crowd && SampleForAgent(agent, position, ref, point);
+  if (!agent->isActiveAndEnabled() || !_impl->crowd) {
+    agent->transform()->SetPosition(position);
+    agent->_lastWritten = agent->transform()->position();
+    return nearMesh;
+  }
+  if (!nearMesh) return false;
+  Remove(agent);
+  agent->ClearPath();
+  if (!Place(agent, point)) return false;
+  agent->transform()->SetPosition(point);
+  agent->_lastWritten = agent->transform()->position();
+  return true;
+}
+
+void NavMeshWorld::Move(NavMeshAgent* agent, const Vector3& offset) {
+  if (!Finite(offset)) {
+    Debug::LogError(Format("NavMeshAgent '{0}': Move needs a finite offset", agent->name()), agent);
+    return;
+  }
+  if (!OnMesh(agent)) return;
+  dtCrowdAgent* ag = _impl->Agent(agent);
+  ag->corridor.movePosition(Vec(ToVector(ag->npos) + offset), _impl->query.get(), _impl->Filter());
+  for (int i = 0; i < 3; ++i) ag->npos[i] = ag->corridor.getPos()[i];
+  if (agent->_updatePosition) {
+    agent->transform()->SetPosition(ToVector(ag->npos));
+    agent->_lastWritten = agent->transform()->position();
+  }
+}
+
+float NavMeshWorld::RemainingDistance(const NavMeshAgent* agent) const {
+  if (!agent->_hasPath) return 0;
+  if (agent->_arrived) return Vector3::Distance(AgentPosition(agent), agent->_pathEnd);
+  dtCrowdAgent* ag = _impl->Agent(agent);
+  if (!ag || !agent->_pathReady) return Mathf::Infinity;
+  float verts[kMaxCorners * 3];
+  unsigned char flags[kMaxCorners];
+  dtPolyRef polys[kMaxCorners];
+  const int n = ag->corridor.findCorners(verts, flags, polys, kMaxCorners, _impl->query.get(), _impl->Filter());
+  Vector3 at = ToVector(ag->npos);
+  float distance = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vector3 corner = ToVector(&verts[i * 3]);
+    distance += Vector3::Distance(at, corner);
+    at = corner;
+  }
+  if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END))
+    distance += Vector3::Distance(at, ToVector(ag->corridor.getTarget()));
+  return distance;
+}
+
+bool NavMeshWorld::PathPending(const NavMeshAgent* agent) const {
+  const dtCrowdAgent* ag = _impl->Agent(agent);
+  return ag && agent->_hasPath && !agent->_stopped && Pending(ag->targetState);
+}
+
+Vector3 NavMeshWorld::Velocity(const NavMeshAgent* agent, bool desired) const {
+  const dtCrowdAgent* ag = _impl->Agent(agent);
+  if (!ag) return Vector3::zero;
+  return ToVector(desired ? ag->dvel : ag->vel);
+}
+
+Vector3 NavMeshWorld::AgentPosition(const NavMeshAgent* agent) const {
+  const dtCrowdAgent* ag = _impl->Agent(agent);
+  return ag ? ToVector(ag->npos) : agent->transform()->position();
+}
+
+bool NavMeshWorld::OnMesh(const NavMeshAgent* agent) const {
+  const dtCrowdAgent* ag = _impl->Agent(agent);
+  return ag && agent->isActiveAndEnabled() && ag->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
+// ---- the step
+
+void NavMeshWorld::Step() {
+  RunPendingBuilds();
+  std::erase_if(_agents, [](const Ref<NavMeshAgent>& r) { return !r; });
+  if (!_impl->crowd) return;
+  const float dt = _world.time().deltaTime;
+  if (!(dt > 0)) return;
+  for (const Ref<NavMeshAgent>& r : _agents)
+    if (NavMeshAgent* a = r.Get()) PreStep(a, dt);
+  _impl->crowd->update(dt, nullptr);
+  for (const Ref<NavMeshAgent>& r : _agents)
+    if (NavMeshAgent* a = r.Get()) PostStep(a, dt);
+}
+
+void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
+  const Vector3 at = a->transform()->position();
+  const bool moved = a->_updatePosition && (at - a->_lastWritten).sqrMagnitude() > kMovedSqr;
+  if (moved) {
+    // Moved by other code: the agent follows, keeping its destination.
+    a->_lastWritten = at;
+    const bool keepPath = a->_hasPath;
+    Remove(a);
+    if (_impl->crowdCount >= _impl->crowdCapacity || !Place(a, at)) {
+      a->ClearPath();
+      return;
+    }
+    a->_hasPath = keepPath;
+    if (a->_hasPath) {
+      a->_arrived = false;
+      a->_pathReady = false;
+      if (!a->_stopped) RequestPath(a);
+    }
+    return;
+  }
+  dtCrowdAgent* ag = _impl->Agent(a);
+  if (!ag) return;
+  PushParams(a);
+  if (ag->state != DT_CROWDAGENT_STATE_WALKING) return;
+  if (!a->_hasPath || a->_stopped || a->_arrived || !a->_pathReady || !Following(ag->targetState)) return;
+
+  float verts[DT_CROWDAGENT_MAX_CORNERS * 3];
+  unsigned char flags[DT_CROWDAGENT_MAX_CORNERS];
+  dtPolyRef polys[DT_CROWDAGENT_MAX_CORNERS];
+  const int n = ag->corridor.findCorners(verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS, _impl->query.get(),
+                                         _impl->Filter());
+  const Vector3 pos = ToVector(ag->npos);
+  const Vector3 end = ToVector(ag->corridor.getTarget());
+  float length = 0;
+  Vector3 from = pos;
+  for (int i = 0; i < n; ++i) {
+    length += Vector3::Distance(from, ToVector(&verts[i * 3]));
+    from = ToVector(&verts[i * 3]);
+  }
+  const bool endInSight = n == 0 || (flags[n - 1] & DT_STRAIGHTPATH_END);
+  if (!endInSight) return;  // far from the end: the crowd steers
+  length += n == 0 ? Vector3::Distance(pos, end) : 0.0f;
+  const float gap = length - a->_stoppingDistance;
+  if (gap <= kArriveSlack) {
+    Arrive(a);
+    return;
+  }
+  if (n <= 1) {
+    // The last straight stretch: steer it here, so that braking follows `acceleration` and the step
+    // that reaches the stopping circle ends on it (the crowd's own slow-down never quite arrives).
+    const Vector3 to = Flat(end - pos);
+    const float flat = to.magnitude();
+    if (flat < 1e-5f) {
+      Arrive(a);
+      return;
+    }
+    const Vector3 dir = to / flat;
+    float v = a->_speed;
+    if (a->_autoBraking) v = std::min(v, std::sqrt(2.0f * a->_acceleration * gap));
+    v = std::min(v, gap / dt);
+    _impl->crowd->requestMoveVelocity(a->_crowdIndex, Vec(dir * v));
+    a->_approaching = true;
+    a->_approachDir = dir;
+  } else if (ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
+    // Pushed off the last stretch (by other agents, say): plan the rest again.
+    RequestPath(a);
+  }
+}
+
+void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
+  dtCrowdAgent* ag = _impl->Agent(a);
+  if (!ag) return;
+  if (a->_hasPath && !a->_stopped && !a->_arrived && ag->state == DT_CROWDAGENT_STATE_WALKING) {
+    const unsigned char state = ag->targetState;
+    if (state == DT_CROWDAGENT_TARGET_FAILED) {
+      a->ClearPath();
+      a->_pathStatus = NavMeshPathStatus::Invalid;
+    } else if (state == DT_CROWDAGENT_TARGET_VALID) {
+      a->_pathReady = true;
+      a->_pathStatus = ag->corridor.getLastPoly() == a->_destinationRef ? NavMeshPathStatus::Complete
+                                                                        : NavMeshPathStatus::Partial;
+    }
+    if (a->_hasPath && a->_pathReady && Following(state)) {
+      const Vector3 end = ToVector(ag->corridor.getTarget());
+      const Vector3 pos = ToVector(ag->npos);
+      const float s = a->_stoppingDistance;
+      if (Vector3::Distance(pos, end) <= s + kArriveSlack) {
+        Arrive(a);
+      } else if (state == DT_CROWDAGENT_TARGET_VELOCITY && a->_approaching &&
+                 Vector3::Dot(Flat(end - pos), a->_approachDir) <= s) {
+        // The step carried it over the stopping circle: it ends on it.
+        ag->corridor.movePosition(Vec(end - a->_approachDir * s), _impl->query.get(), _impl->Filter());
+        for (int i = 0; i < 3; ++i) ag->npos[i] = ag->corridor.getPos()[i];
+        Arrive(a);
+      }
+    }
+  }
+  WriteTransform(a, dt);
+}
+
+void NavMeshWorld::Arrive(NavMeshAgent* a) {
+  dtCrowdAgent* ag = _impl->Agent(a);
+  a->_pathEnd = ToVector(ag->corridor.getTarget());
+  Halt(*_impl->crowd, a->_crowdIndex, *ag);
+  a->_arrived = true;
+  a->_approaching = false;
+}
+
+void NavMeshWorld::WriteTransform(NavMeshAgent* a, float dt) {
+  const dtCrowdAgent* ag = _impl->Agent(a);
+  Transform* t = a->transform();
+  if (a->_updatePosition) {
+    const Vector3 p = ToVector(ag->npos);
+    if (p != t->position()) t->SetPosition(p);
+    a->_lastWritten = t->position();
+  }
+  if (a->_updateRotation) {
+    const Vector3 v = Flat(ToVector(ag->vel));
+    if (v.sqrMagnitude() > 1e-6f)
+      t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(v), a->_angularSpeed * dt));
+  }
+}
+
+// ---- queries
+
+bool NavMeshWorld::Sample(const Vector3& p, const Vector3& halfExtents, int32_t areaMask, unsigned int& ref,
+                          Vector3& point) const {
+  if (!_impl->query || !Finite(p)) return false;
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(static_cast<uint32_t>(areaMask) & 0xffffu));
+  dtPolyRef found = 0;
+  float nearest[3];
+  if (dtStatusFailed(_impl->query->findNearestPoly(Vec(p), Vec(halfExtents), &filter, &found, nearest)) || !found)
+    return false;
+  ref = found;
+  point = ToVector(nearest);
+  return true;
+}
+
+bool NavMeshWorld::SampleForAgent(const NavMeshAgent* agent, const Vector3& p, unsigned int& ref, Vector3& point) const {
+  const float range = NavMeshAgent::kPlacementRange;
+  return Sample(p, {range, std::max(agent->height(), 0.5f), range}, NavMesh::AllAreas, ref, point);
+}
+
+bool NavMeshWorld::SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int32_t areaMask) const {
+  hit = NavMeshHit{};
+  if (!_impl->query || !Finite(p) || !(maxDistance >= 0)) return false;
+  // An unbounded search still needs a finite box: one that reaches every corner of the mesh.
+  const Vector3 mid = (_impl->boundsMin + _impl->boundsMax) * 0.5f;
+  const float reach = Vector3::Distance(p, mid) + Vector3::Distance(_impl->boundsMin, _impl->boundsMax) + 1.0f;
+  const float half = std::min(maxDistance, reach);
+  unsigned int ref = 0;
+  Vector3 point;
+  if (!Sample(p, {half, half, half}, areaMask, ref, point)) return false;
+  const float distance = Vector3::Distance(p, point);
+  if (distance > maxDistance) return false;
+  unsigned char area = 0;
+  _impl->mesh->getPolyArea(ref, &area);
+  hit.position = point;
+  hit.distance = distance;
+  hit.mask = static_cast<int32_t>(1u << area);
+  hit.hit = true;
+  return true;
+}
+
+bool NavMeshWorld::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path, int32_t areaMask) const {
+  path.ClearCorners();
+  const float range = NavMesh::kEndSearchRange;
+  unsigned int startRef = 0, endRef = 0;
+  Vector3 start, end;
+  if (!Sample(from, {range, range, range}, areaMask, startRef, start) ||
+      !Sample(to, {range, range, range}, areaMask, endRef, end))
+    return false;
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(static_cast<uint32_t>(areaMask) & 0xffffu));
+  constexpr int kMaxPolys = 256;
+  dtPolyRef polys[kMaxPolys];
+  int count = 0;
+  if (dtStatusFailed(_impl->query->findPath(startRef, endRef, Vec(start), Vec(end), &filter, polys, &count, kMaxPolys)) ||
+      count == 0)
+    return false;
+  const bool complete = polys[count - 1] == endRef;
+  if (!complete) {
+    float closest[3];
+    if (dtStatusFailed(_impl->query->closestPointOnPoly(polys[count - 1], Vec(end), closest, nullptr))) return false;
+    end = ToVector(closest);
+  }
+  float verts[kMaxPolys * 3];
+  int corners = 0;
+  if (dtStatusFailed(_impl->query->findStraightPath(Vec(start), Vec(end), polys, count, verts, nullptr, nullptr, &corners,
+                                                    kMaxPolys)) ||
+      corners == 0)
+    return false;
+  for (int i = 0; i < corners; ++i) path.corners.push_back(ToVector(&verts[i * 3]));
+  path.status = complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+  return true;
+}
+
+// ---- the facade
+
+bool NavMesh::SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int32_t areaMask) {
+  const NavMeshWorld* nav = World::Current().FindService<NavMeshWorld>();
+  if (!nav) {
+    hit = NavMeshHit{};
+    return false;
+  }
+  return nav->SamplePosition(p, hit, maxDistance, areaMask);
+}
+
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path, int32_t areaMask) {
+  const NavMeshWorld* nav = World::Current().FindService<NavMeshWorld>();
+  if (!nav) {
+    path.ClearCorners();
+    return false;
+  }
+  return nav->CalculatePath(from, to, path, areaMask);
+}
+
+}  // namespace engine
