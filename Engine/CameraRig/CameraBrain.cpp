@@ -63,8 +63,10 @@ void CameraBrain::UpdateBrain(float deltaTime) {
       _blending = true;
     }
     _live = live;
+    const Ref<CameraBrain> self(this);
     activated.Invoke(live, outgoing);
-    // A handler may have switched cameras or destroyed this brain's object.
+    // A handler may have destroyed this brain or the camera that just went live.
+    if (!self) return;
     live = _live.Get();
     if (!live) return;
   } else if (_blending) {

@@ -74,7 +74,7 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
 
   _state = {position, rotation, _lens};
   _stateValid = true;
-  transform()->SetPositionAndRotation(position, rotation);
+  if (_follow || _lookAt) transform()->SetPositionAndRotation(position, rotation);
 }
 
 void VirtualCamera::OnEnable() {
@@ -85,7 +85,9 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::OnDisable() {
-  auto& list = World::Current().Service<VirtualCameraRegistry>()._cameras;
+  auto* registry = World::Current().FindService<VirtualCameraRegistry>();
+  if (!registry) return;
+  auto& list = registry->_cameras;
   std::erase_if(list, [this](const Ref<VirtualCamera>& r) { return r.Get() == this || !r; });
 }
 

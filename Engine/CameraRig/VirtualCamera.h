@@ -11,7 +11,7 @@
 //             AimOffset component's offset (world axes), world up kept up; without one: its own
 //             rotation.
 //   lens      its own lens settings.
-// It then moves its own transform to the shot. Damping is a time in seconds after which 1% of the
+// With a target it then moves its own transform to the shot. Damping is a time in seconds after which 1% of the
 // distance to the desired position is left (so 0 snaps); the first update after the camera is
 // enabled or its follow target changes snaps. A disabled virtual camera keeps its last shot.
 //

@@ -7,11 +7,17 @@ void CancelState::Cancel() {
   if (cancelled) return;
   cancelled = true;
   auto keep = shared_from_this();
-  // Callbacks may register or dispose others; take them out first.
-  std::vector<Callback> list = std::move(callbacks);
+  // Run by id, in registration order: a callback may dispose a later one (which must then not run)
+  // or register a new one (which runs at once, since the token is already cancelled).
+  running = true;
+  for (size_t i = 0; i < callbacks.size(); ++i) {
+    if (!callbacks[i].fn) continue;
+    std::function<void()> fn = std::move(callbacks[i].fn);
+    callbacks[i].fn = nullptr;
+    fn();
+  }
+  running = false;
   callbacks.clear();
-  for (auto& cb : list)
-    if (cb.fn) cb.fn();
 }
 
 uint64_t CancelState::Add(std::function<void()> fn) {
@@ -21,6 +27,11 @@ uint64_t CancelState::Add(std::function<void()> fn) {
 }
 
 void CancelState::Remove(uint64_t id) {
+  if (running) {
+    for (auto& c : callbacks)
+      if (c.id == id) c.fn = nullptr;
+    return;
+  }
   std::erase_if(callbacks, [id](const Callback& c) { return c.id == id; });
 }
 

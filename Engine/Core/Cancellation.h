@@ -12,6 +12,7 @@ namespace engine {
 namespace detail {
 struct CancelState : std::enable_shared_from_this<CancelState> {
   bool cancelled = false;
+  bool running = false;  // Cancel is calling the callbacks
   uint64_t nextId = 1;
   struct Callback {
     uint64_t id;

@@ -44,7 +44,16 @@ World::~World() {
   _objects.clear();
   _behaviours.clear();
   _behavioursToAdd.clear();
-  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) it->reset();
+  // Newest first; a service leaves the lookup table before it dies, so a later one's destructor
+  // can't reach it.
+  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) {
+    for (auto entry = _services.begin(); entry != _services.end(); ++entry)
+      if (entry->second == it->get()) {
+        _services.erase(entry);
+        break;
+      }
+    it->reset();
+  }
   _serviceOrder.clear();
   _services.clear();
   _scenes.clear();

@@ -128,7 +128,8 @@ class NavMeshAgent : public Behaviour {
   unsigned int _destinationRef = 0;
   Vector3 _destination;
   Vector3 _approachDir;
-  Vector3 _pathEnd;  // where the path that was arrived on ends
+  float _remaining = 0;  // along the path, as of the last step
+  Vector3 _pathEnd;  // where the planned path ends
   Vector3 _lastWritten;  // the transform position the last step wrote
 };
 

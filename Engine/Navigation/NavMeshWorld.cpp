@@ -62,9 +62,6 @@ bool Pending(unsigned char state) {
   return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
-bool Following(unsigned char state) {
-  return state == DT_CROWDAGENT_TARGET_VALID || state == DT_CROWDAGENT_TARGET_VELOCITY;
-}
 int RoundUpCapacity(size_t agents, int capacity) {
   while (static_cast<size_t>(capacity) < agents) capacity *= 2;
   return capacity;
@@ -354,6 +351,7 @@ bool NavMeshWorld::SetDestination(NavMeshAgent* agent, const Vector3& target) {
   agent->_arrived = false;
   agent->_pathReady = false;
   agent->_approaching = false;
+  agent->_remaining = Mathf::Infinity;
   if (!agent->_stopped) RequestPath(agent);
   return true;
 }
@@ -362,6 +360,7 @@ void NavMeshWorld::SetStopped(NavMeshAgent* agent, bool stopped) {
   dtCrowdAgent* ag = _impl->Agent(agent);
   if (!ag) return;
   if (stopped) {
+    UpdateRemaining(agent);
     Halt(*_impl->crowd, agent->_crowdIndex, *ag);
     agent->_approaching = false;
   } else if (agent->_hasPath && !agent->_arrived) {
@@ -419,22 +418,7 @@ void NavMeshWorld::Move(NavMeshAgent* agent, const Vector3& offset) {
 float NavMeshWorld::RemainingDistance(const NavMeshAgent* agent) const {
   if (!agent->_hasPath) return 0;
   if (agent->_arrived) return Vector3::Distance(AgentPosition(agent), agent->_pathEnd);
-  dtCrowdAgent* ag = _impl->Agent(agent);
-  if (!ag || !agent->_pathReady) return Mathf::Infinity;
-  float verts[kMaxCorners * 3];
-  unsigned char flags[kMaxCorners];
-  dtPolyRef polys[kMaxCorners];
-  const int n = ag->corridor.findCorners(verts, flags, polys, kMaxCorners, _impl->query.get(), _impl->Filter());
-  Vector3 at = ToVector(ag->npos);
-  float distance = 0;
-  for (int i = 0; i < n; ++i) {
-    const Vector3 corner = ToVector(&verts[i * 3]);
-    distance += Vector3::Distance(at, corner);
-    at = corner;
-  }
-  if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END))
-    distance += Vector3::Distance(at, ToVector(ag->corridor.getTarget()));
-  return distance;
+  return agent->_pathReady ? agent->_remaining : Mathf::Infinity;
 }
 
 bool NavMeshWorld::PathPending(const NavMeshAgent* agent) const {
@@ -475,20 +459,18 @@ void NavMeshWorld::Step() {
 
 void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
   const Vector3 at = a->transform()->position();
-  const bool moved = a->_updatePosition && (at - a->_lastWritten).sqrMagnitude() > kMovedSqr;
-  if (moved) {
+  if (a->_updatePosition && (at - a->_lastWritten).sqrMagnitude() > kMovedSqr) {
     // Moved by other code: the agent follows, keeping its destination.
     a->_lastWritten = at;
-    const bool keepPath = a->_hasPath;
     Remove(a);
-    if (_impl->crowdCount >= _impl->crowdCapacity || !Place(a, at)) {
+    if (!Place(a, at)) {
       a->ClearPath();
       return;
     }
-    a->_hasPath = keepPath;
     if (a->_hasPath) {
       a->_arrived = false;
       a->_pathReady = false;
+      a->_remaining = Mathf::Infinity;
       if (!a->_stopped) RequestPath(a);
     }
     return;
@@ -497,49 +479,50 @@ void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
   if (!ag) return;
   PushParams(a);
   if (ag->state != DT_CROWDAGENT_STATE_WALKING) return;
-  if (!a->_hasPath || a->_stopped || a->_arrived || !a->_pathReady || !Following(ag->targetState)) return;
-
+  if (!a->_hasPath || a->_stopped || a->_arrived || !a->_pathReady) return;
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
+    if (a->_approaching) Approach(a, dt);
+    return;
+  }
+  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return;
+  a->_pathEnd = ToVector(ag->corridor.getTarget());
   float verts[DT_CROWDAGENT_MAX_CORNERS * 3];
   unsigned char flags[DT_CROWDAGENT_MAX_CORNERS];
   dtPolyRef polys[DT_CROWDAGENT_MAX_CORNERS];
   const int n = ag->corridor.findCorners(verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS, _impl->query.get(),
                                          _impl->Filter());
-  const Vector3 pos = ToVector(ag->npos);
-  const Vector3 end = ToVector(ag->corridor.getTarget());
+  if (n > 0 && !(flags[n - 1] & DT_STRAIGHTPATH_END)) return;  // far from the end: the crowd steers
   float length = 0;
-  Vector3 from = pos;
+  Vector3 from = ToVector(ag->npos);
   for (int i = 0; i < n; ++i) {
     length += Vector3::Distance(from, ToVector(&verts[i * 3]));
     from = ToVector(&verts[i * 3]);
   }
-  const bool endInSight = n == 0 || (flags[n - 1] & DT_STRAIGHTPATH_END);
-  if (!endInSight) return;  // far from the end: the crowd steers
-  length += n == 0 ? Vector3::Distance(pos, end) : 0.0f;
-  const float gap = length - a->_stoppingDistance;
-  if (gap <= kArriveSlack) {
+  if (n == 0) length = Vector3::Distance(from, a->_pathEnd);
+  if (length - a->_stoppingDistance <= kArriveSlack) Arrive(a);
+  else if (n <= 1) Approach(a, dt);
+}
+
+void NavMeshWorld::Approach(NavMeshAgent* a, float dt) {
+  // The last straight stretch is steered here, by velocity: braking follows `acceleration`, and the
+  // step that reaches the stopping circle ends on it (the crowd's own slow-down never quite arrives).
+  // A velocity request truncates the crowd's corridor, so the end is kept in _pathEnd.
+  const dtCrowdAgent* ag = _impl->Agent(a);
+  const Vector3 pos = ToVector(ag->npos);
+  const Vector3 to = Flat(a->_pathEnd - pos);
+  const float flat = to.magnitude();
+  const float gap = Vector3::Distance(pos, a->_pathEnd) - a->_stoppingDistance;
+  if (gap <= kArriveSlack || flat < 1e-5f) {
     Arrive(a);
     return;
   }
-  if (n <= 1) {
-    // The last straight stretch: steer it here, so that braking follows `acceleration` and the step
-    // that reaches the stopping circle ends on it (the crowd's own slow-down never quite arrives).
-    const Vector3 to = Flat(end - pos);
-    const float flat = to.magnitude();
-    if (flat < 1e-5f) {
-      Arrive(a);
-      return;
-    }
-    const Vector3 dir = to / flat;
-    float v = a->_speed;
-    if (a->_autoBraking) v = std::min(v, std::sqrt(2.0f * a->_acceleration * gap));
-    v = std::min(v, gap / dt);
-    _impl->crowd->requestMoveVelocity(a->_crowdIndex, Vec(dir * v));
-    a->_approaching = true;
-    a->_approachDir = dir;
-  } else if (ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
-    // Pushed off the last stretch (by other agents, say): plan the rest again.
-    RequestPath(a);
-  }
+  const Vector3 dir = to / flat;
+  float v = a->_speed;
+  if (a->_autoBraking) v = std::min(v, std::sqrt(2.0f * a->_acceleration * gap));
+  v = std::min(v, gap / dt);
+  _impl->crowd->requestMoveVelocity(a->_crowdIndex, Vec(dir * v));
+  a->_approaching = true;
+  a->_approachDir = dir;
 }
 
 void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
@@ -552,30 +535,55 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
       a->_pathStatus = NavMeshPathStatus::Invalid;
     } else if (state == DT_CROWDAGENT_TARGET_VALID) {
       a->_pathReady = true;
+      a->_pathEnd = ToVector(ag->corridor.getTarget());
       a->_pathStatus = ag->corridor.getLastPoly() == a->_destinationRef ? NavMeshPathStatus::Complete
                                                                         : NavMeshPathStatus::Partial;
     }
-    if (a->_hasPath && a->_pathReady && Following(state)) {
-      const Vector3 end = ToVector(ag->corridor.getTarget());
+    const bool approaching = state == DT_CROWDAGENT_TARGET_VELOCITY && a->_approaching;
+    if (a->_hasPath && a->_pathReady && (state == DT_CROWDAGENT_TARGET_VALID || approaching)) {
       const Vector3 pos = ToVector(ag->npos);
       const float s = a->_stoppingDistance;
-      if (Vector3::Distance(pos, end) <= s + kArriveSlack) {
+      if (Vector3::Distance(pos, a->_pathEnd) <= s + kArriveSlack) {
         Arrive(a);
-      } else if (state == DT_CROWDAGENT_TARGET_VELOCITY && a->_approaching &&
-                 Vector3::Dot(Flat(end - pos), a->_approachDir) <= s) {
+      } else if (approaching && Vector3::Dot(Flat(a->_pathEnd - pos), a->_approachDir) <= s) {
         // The step carried it over the stopping circle: it ends on it.
-        ag->corridor.movePosition(Vec(end - a->_approachDir * s), _impl->query.get(), _impl->Filter());
+        ag->corridor.movePosition(Vec(a->_pathEnd - a->_approachDir * s), _impl->query.get(), _impl->Filter());
         for (int i = 0; i < 3; ++i) ag->npos[i] = ag->corridor.getPos()[i];
         Arrive(a);
       }
     }
+    UpdateRemaining(a);
   }
   WriteTransform(a, dt);
 }
 
+void NavMeshWorld::UpdateRemaining(NavMeshAgent* a) {
+  dtCrowdAgent* ag = _impl->Agent(a);
+  if (!ag || !a->_hasPath || !a->_pathReady) return;
+  if (a->_arrived || a->_approaching) {
+    a->_remaining = Vector3::Distance(ToVector(ag->npos), a->_pathEnd);
+    return;
+  }
+  // Only a planned corridor holds the path; while a plan is redone the last figure stands.
+  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return;
+  float verts[kMaxCorners * 3];
+  unsigned char flags[kMaxCorners];
+  dtPolyRef polys[kMaxCorners];
+  const int n = ag->corridor.findCorners(verts, flags, polys, kMaxCorners, _impl->query.get(), _impl->Filter());
+  Vector3 at = ToVector(ag->npos);
+  float distance = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vector3 corner = ToVector(&verts[i * 3]);
+    distance += Vector3::Distance(at, corner);
+    at = corner;
+  }
+  if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END))
+    distance += Vector3::Distance(at, ToVector(ag->corridor.getTarget()));
+  a->_remaining = distance;
+}
+
 void NavMeshWorld::Arrive(NavMeshAgent* a) {
   dtCrowdAgent* ag = _impl->Agent(a);
-  a->_pathEnd = ToVector(ag->corridor.getTarget());
   Halt(*_impl->crowd, a->_crowdIndex, *ag);
   a->_arrived = true;
   a->_approaching = false;

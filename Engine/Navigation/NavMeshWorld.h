@@ -72,7 +72,9 @@ class NavMeshWorld : public WorldService {
   Vector3 AgentPosition(const NavMeshAgent* agent) const;
   bool OnMesh(const NavMeshAgent* agent) const;
   void PreStep(NavMeshAgent* agent, float dt);
+  void Approach(NavMeshAgent* agent, float dt);
   void PostStep(NavMeshAgent* agent, float dt);
+  void UpdateRemaining(NavMeshAgent* agent);
   void Arrive(NavMeshAgent* agent);
   void WriteTransform(NavMeshAgent* agent, float dt);
 

@@ -6,8 +6,11 @@
 // Move(displacement) goes in three passes: up by the step offset (and any upward part of the
 // displacement), across by the horizontal part, down by the step just climbed (and any downward
 // part), so ledges up to stepOffset high are climbed. Each pass slides along what it hits, up to
-// four times; a surface steeper than slopeLimit is treated as a wall. The controller keeps
-// skinWidth away from surfaces and finally pushes itself out of anything that moved into it.
+// four times, except that coming down on walkable ground it stops there (it stands on slopes).
+// Walkable: a surface within slopeLimit, or an edge at most stepOffset above the feet; anything
+// steeper is a wall to the horizontal pass, and a step that would end on it is not taken. The
+// controller keeps skinWidth away from surfaces and finally pushes itself out of anything that moved
+// into it.
 // The capsule ignores rotation; its height scales with the transform's y scale and its radius
 // with the larger of x and z.
 #include "Engine/Physics/Collider.h"

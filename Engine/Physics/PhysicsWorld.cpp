@@ -30,14 +30,16 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 uint64_t HandleKey(const Object& o) { return static_cast<uint64_t>(o.HandleSlot()) << 32 | o.HandleGeneration(); }
 
-uint64_t CellKey(int x, int z) { return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(z); }
+constexpr int64_t kMaxGridCells = 1 << 18;  // 2 km square at 4 m a cell; beyond, colliders go in the short list
+constexpr int kGridMargin = 8;
 
 // Cell index of a coordinate, kept far from int overflow.
 int CellOf(float v) {
-  double c = std::floor(static_cast<double>(v) / static_cast<double>(PhysicsWorld::kCellSize));
-  if (!(c > -1e8)) return -100000000;
-  if (c > 1e8) return 100000000;
-  return static_cast<int>(c);
+  float c = v * (1.0f / PhysicsWorld::kCellSize);
+  if (!(c > -1e8f)) return -100000000;
+  if (c > 1e8f) return 100000000;
+  int i = static_cast<int>(c);  // truncates; floor for negatives below
+  return static_cast<float>(i) > c ? i - 1 : i;
 }
 
 Bounds Grown(Bounds b, float amount) {
@@ -253,7 +255,7 @@ void PhysicsWorld::Bin(int id) {
   Entry& e = At(id);
   Vector3 lo = e.bounds.min(), hi = e.bounds.max();
   int x0 = CellOf(lo.x), z0 = CellOf(lo.z), x1 = CellOf(hi.x), z1 = CellOf(hi.z);
-  bool oversized = static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerEntry;
+  bool oversized = static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerEntry || !GridCovers(x0, z0, x1, z1);
   bool binned = e.oversized || e.x1 >= e.x0;
   if (binned && oversized == e.oversized && (oversized || (x0 == e.x0 && z0 == e.z0 && x1 == e.x1 && z1 == e.z1)))
     return;
@@ -268,19 +270,32 @@ void PhysicsWorld::Bin(int id) {
   f.z0 = z0;
   f.x1 = x1;
   f.z1 = z1;
-  for (int x = x0; x <= x1; ++x)
-    for (int z = z0; z <= z1; ++z) _cells[CellKey(x, z)].push_back(id);
-  if (_gridMaxX < _gridMinX) {
-    _gridMinX = x0;
-    _gridMaxX = x1;
-    _gridMinZ = z0;
-    _gridMaxZ = z1;
-  } else {
-    _gridMinX = std::min(_gridMinX, x0);
-    _gridMaxX = std::max(_gridMaxX, x1);
-    _gridMinZ = std::min(_gridMinZ, z0);
-    _gridMaxZ = std::max(_gridMaxZ, z1);
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x) Cell(x, z).push_back(id);
+}
+
+bool PhysicsWorld::GridCovers(int x0, int z0, int x1, int z1) {
+  if (_gridMaxX >= _gridMinX && x0 >= _gridMinX && x1 <= _gridMaxX && z0 >= _gridMinZ && z1 <= _gridMaxZ) return true;
+  // Grow to take the cells in, with a margin so a wandering collider does not regrow it every step.
+  int nx0 = x0 - kGridMargin, nz0 = z0 - kGridMargin, nx1 = x1 + kGridMargin, nz1 = z1 + kGridMargin;
+  if (_gridMaxX >= _gridMinX) {
+    nx0 = std::min(nx0, _gridMinX);
+    nz0 = std::min(nz0, _gridMinZ);
+    nx1 = std::max(nx1, _gridMaxX);
+    nz1 = std::max(nz1, _gridMaxZ);
   }
+  const int64_t width = static_cast<int64_t>(nx1) - nx0 + 1, depth = static_cast<int64_t>(nz1) - nz0 + 1;
+  if (width * depth > kMaxGridCells) return false;
+  std::vector<std::vector<int>> grown(static_cast<size_t>(width * depth));
+  for (int z = _gridMinZ; z <= _gridMaxZ; ++z)
+    for (int x = _gridMinX; x <= _gridMaxX; ++x)
+      grown[static_cast<size_t>((z - nz0) * width + (x - nx0))] = std::move(Cell(x, z));
+  _grid.swap(grown);
+  _gridMinX = nx0;
+  _gridMinZ = nz0;
+  _gridMaxX = nx1;
+  _gridMaxZ = nz1;
+  return true;
 }
 
 void PhysicsWorld::Unbin(int id) {
@@ -289,17 +304,14 @@ void PhysicsWorld::Unbin(int id) {
     std::erase(_oversized, id);
     e.oversized = false;
   }
-  for (int x = e.x0; x <= e.x1; ++x) {
-    for (int z = e.z0; z <= e.z1; ++z) {
-      auto it = _cells.find(CellKey(x, z));
-      if (it == _cells.end()) continue;
-      std::vector<int>& ids = it->second;
+  for (int z = e.z0; z <= e.z1; ++z) {
+    for (int x = e.x0; x <= e.x1; ++x) {
+      std::vector<int>& ids = Cell(x, z);
       auto found = std::find(ids.begin(), ids.end(), id);
       if (found != ids.end()) {
         *found = ids.back();
         ids.pop_back();
       }
-      if (ids.empty()) _cells.erase(it);
     }
   }
   e.x0 = e.z0 = 0;
@@ -324,11 +336,9 @@ void PhysicsWorld::ForCandidates(const Bounds& region, F&& f) {
         f(id);
       }
     } else {
-      for (int x = x0; x <= x1; ++x) {
-        for (int z = z0; z <= z1; ++z) {
-          auto it = _cells.find(CellKey(x, z));
-          if (it == _cells.end()) continue;
-          for (int id : it->second) {
+      for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+          for (int id : Cell(x, z)) {
             Entry& e = At(id);
             if (e.stamp == _stamp) continue;
             e.stamp = _stamp;
@@ -389,55 +399,70 @@ void PhysicsWorld::CollectOverlaps(const Bounds& region, int layerMask, QueryTri
   SortBySerial(out);
 }
 
+const std::vector<int>* PhysicsWorld::SphereOverlaps(const Vector3& center, float radius, int layerMask,
+                                                    QueryTriggerInteraction qti) {
+  if (BadQuery("OverlapSphere", !(radius >= 0) || !FiniteVector(center), "needs a finite centre and a radius >= 0"))
+    return nullptr;
+  _scratchIds.clear();
+  CollectOverlaps(Bounds(center, Vector3::one * (2 * radius)), layerMask, qti,
+                  [&](const Shape& s) { return physics::OverlapsSphere(s, center, radius); }, _scratchIds);
+  return &_scratchIds;
+}
+
+const std::vector<int>* PhysicsWorld::BoxOverlaps(const Vector3& center, const Vector3& halfExtents,
+                                                 const Quaternion& orientation, int layerMask,
+                                                 QueryTriggerInteraction qti) {
+  if (BadQuery("OverlapBox",
+               !FiniteVector(center) || !FiniteVector(halfExtents) || halfExtents.x < 0 || halfExtents.y < 0 ||
+                   halfExtents.z < 0,
+               "needs a finite centre and half extents >= 0"))
+    return nullptr;
+  Shape box = Shape::Box(center, orientation.normalized(), halfExtents);
+  _scratchIds.clear();
+  CollectOverlaps(physics::ShapeBounds(box), layerMask, qti, [&](const Shape& s) { return physics::Overlaps(s, box); },
+                  _scratchIds);
+  return &_scratchIds;
+}
+
+std::vector<Collider*> PhysicsWorld::Colliders(const std::vector<int>* ids) const {
+  std::vector<Collider*> out;
+  if (!ids) return out;
+  out.reserve(ids->size());
+  for (int id : *ids) out.push_back(At(id).collider.Get());
+  return out;
+}
+
+int PhysicsWorld::Fill(const std::vector<int>* ids, std::span<Collider*> results) const {
+  if (!ids) return 0;
+  size_t n = std::min(ids->size(), results.size());
+  for (size_t i = 0; i < n; ++i) results[i] = At((*ids)[i]).collider.Get();
+  return static_cast<int>(n);
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,
                                                    QueryTriggerInteraction qti) {
-  std::vector<Collider*> result;
-  if (BadQuery("OverlapSphere", !(radius >= 0) || !FiniteVector(center), "needs a finite centre and a radius >= 0"))
-    return result;
-  std::vector<int> ids;
-  CollectOverlaps(Bounds(center, Vector3::one * (2 * radius)), layerMask, qti,
-                  [&](const Shape& s) { return physics::OverlapsSphere(s, center, radius); }, ids);
-  result.reserve(ids.size());
-  for (int id : ids) result.push_back(At(id).collider.Get());
-  return result;
+  return Colliders(SphereOverlaps(center, radius, layerMask, qti));
 }
 
 int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
                                         int layerMask, QueryTriggerInteraction qti) {
-  std::vector<Collider*> all = OverlapSphere(center, radius, layerMask, qti);
-  size_t n = std::min(all.size(), results.size());
-  std::copy_n(all.begin(), n, results.begin());
-  return static_cast<int>(n);
+  return Fill(SphereOverlaps(center, radius, layerMask, qti), results);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, int layerMask,
                                                 QueryTriggerInteraction qti) {
-  std::vector<Collider*> result;
-  if (BadQuery("OverlapBox",
-               !FiniteVector(center) || !FiniteVector(halfExtents) || halfExtents.x < 0 || halfExtents.y < 0 ||
-                   halfExtents.z < 0,
-               "needs a finite centre and half extents >= 0"))
-    return result;
-  Shape box = Shape::Box(center, orientation.normalized(), halfExtents);
-  std::vector<int> ids;
-  CollectOverlaps(physics::ShapeBounds(box), layerMask, qti, [&](const Shape& s) { return physics::Overlaps(s, box); },
-                  ids);
-  result.reserve(ids.size());
-  for (int id : ids) result.push_back(At(id).collider.Get());
-  return result;
+  return Colliders(BoxOverlaps(center, halfExtents, orientation, layerMask, qti));
 }
 
 int PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
                                      const Quaternion& orientation, int layerMask, QueryTriggerInteraction qti) {
-  std::vector<Collider*> all = OverlapBox(center, halfExtents, orientation, layerMask, qti);
-  size_t n = std::min(all.size(), results.size());
-  std::copy_n(all.begin(), n, results.begin());
-  return static_cast<int>(n);
+  return Fill(BoxOverlaps(center, halfExtents, orientation, layerMask, qti), results);
 }
 
 bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction qti) {
-  return !OverlapSphere(center, radius, layerMask, qti).empty();
+  const std::vector<int>* ids = SphereOverlaps(center, radius, layerMask, qti);
+  return ids && !ids->empty();
 }
 
 // ---- casts --------------------------------------------------------------------------------------
@@ -461,20 +486,19 @@ void PhysicsWorld::CastAll(const Vector3& origin, const Vector3& dir, float maxD
     return best;
   };
 
-  // A short cast, or a sphere cast: the cells under its swept bounds. Else walk the cells the ray
-  // crosses, stopping early for the nearest hit once no later cell can hold a nearer one.
-  const bool bounded = std::isfinite(maxDistance);
-  Bounds swept;
-  if (bounded) {
-    swept.SetMinMax(Vector3::Min(origin, origin + dir * maxDistance), Vector3::Max(origin, origin + dir * maxDistance));
-    swept = Grown(swept, inflate + physics::kTouchEpsilon);
-  }
-  Vector3 lo = swept.min(), hi = swept.max();
-  const bool small = bounded && static_cast<int64_t>(CellOf(hi.x) - CellOf(lo.x) + 1) *
-                                        (CellOf(hi.z) - CellOf(lo.z) + 1) <=
-                                    kMaxCellsPerEntry;
-  if (small || inflate > 0) {
-    if (small) {
+  // A ray walks the cells it crosses, stopping early for the nearest hit once no later cell can hold
+  // a nearer one. A sphere cast takes the cells under its swept bounds, or every collider when long.
+  if (inflate > 0) {
+    const bool bounded = std::isfinite(maxDistance);
+    Bounds swept;
+    if (bounded) {
+      Vector3 end = origin + dir * maxDistance;
+      swept.SetMinMax(Vector3::Min(origin, end), Vector3::Max(origin, end));
+      swept = Grown(swept, inflate + physics::kTouchEpsilon);
+    }
+    Vector3 lo = swept.min(), hi = swept.max();
+    if (bounded && static_cast<int64_t>(CellOf(hi.x) - CellOf(lo.x) + 1) * (CellOf(hi.z) - CellOf(lo.z) + 1) <=
+                       kMaxCellsPerQuery) {
       ForCandidates(swept, [&](int id) { test(id); });
     } else {
       for (int id : _order) test(id);
@@ -489,7 +513,7 @@ void PhysicsWorld::CastAll(const Vector3& origin, const Vector3& dir, float maxD
       test(id);
     }
     if (_gridMaxX >= _gridMinX) {
-      // Clip the ray to the cells that were ever used.
+      // Clip the ray to the grid.
       const float cell = kCellSize;
       float gx0 = static_cast<float>(_gridMinX) * cell, gx1 = static_cast<float>(_gridMaxX + 1) * cell;
       float gz0 = static_cast<float>(_gridMinZ) * cell, gz1 = static_cast<float>(_gridMaxZ + 1) * cell;
@@ -524,14 +548,11 @@ void PhysicsWorld::CastAll(const Vector3& origin, const Vector3& dir, float maxD
           tDeltaZ = cell / std::fabs(dir.z);
         }
         while (true) {
-          auto it = _cells.find(CellKey(cx, cz));
-          if (it != _cells.end()) {
-            for (int id : it->second) {
-              Entry& e = At(id);
-              if (e.stamp == _stamp) continue;
-              e.stamp = _stamp;
-              test(id);
-            }
+          for (int id : Cell(cx, cz)) {
+            Entry& e = At(id);
+            if (e.stamp == _stamp) continue;
+            e.stamp = _stamp;
+            test(id);
           }
           float tExit = std::fmin(tMaxX, tMaxZ);
           if (!std::isfinite(tExit) || tExit >= t1) break;
@@ -570,7 +591,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     return false;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero || maxDistance < 0) return false;
-  std::vector<RayRecord> records;
+  std::vector<RayRecord>& records = _scratchRays;
+  records.clear();
   CastAll(origin, dir, maxDistance, 0, layerMask, qti, true, records);
   if (records.empty()) return false;
   if (hit) *hit = MakeHit(records.front(), origin, dir, 0);
@@ -586,7 +608,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     return hits;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero || maxDistance < 0) return hits;
-  std::vector<RayRecord> records;
+  std::vector<RayRecord>& records = _scratchRays;
+  records.clear();
   CastAll(origin, dir, maxDistance, 0, layerMask, qti, false, records);
   hits.reserve(records.size());
   for (const RayRecord& r : records) hits.push_back(MakeHit(r, origin, dir, 0));
@@ -610,7 +633,8 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     return false;
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero || maxDistance < 0) return false;
-  std::vector<RayRecord> records;
+  std::vector<RayRecord>& records = _scratchRays;
+  records.clear();
   CastAll(origin, dir, maxDistance, radius, layerMask, qti, true, records);
   if (records.empty()) return false;
   if (hit) *hit = MakeHit(records.front(), origin, dir, radius);
@@ -1037,6 +1061,8 @@ CollisionFlags PhysicsWorld::SlideController(int id, Shape& capsule, const Vecto
         if (flat.sqrMagnitude() > 1e-12f) n = flat.normalized();
       } else {
         flags |= CollisionFlags::Below;
+        // Coming down on walkable ground it stands; it does not slide down the slope.
+        if (pass.pass == 2 && walkable) break;
       }
     } else if (n.y < -kFlatNormal) {
       flags |= CollisionFlags::Above;

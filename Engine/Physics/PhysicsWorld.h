@@ -3,7 +3,8 @@
 // no wall clock, every loop in a fixed order.
 //
 // Broad phase: a uniform grid of 4 m square cells over x and z (height is not split; the level is
-// flat). A collider whose bounds span more than 64 cells sits in a short list every query visits.
+// flat), grown as colliders need, up to 2 km square. A collider whose bounds span more than 64 cells,
+// or lie outside that, sits in a short list every query visits.
 //
 // Transforms: each fixed step first brings every collider up to date with its transform. With
 // autoSyncTransforms (the default) every query does the same first, so a collider moved by its
@@ -170,6 +171,11 @@ class PhysicsWorld : public WorldService {
   void Rebuild(int id, Collider& c);
   void Bin(int id);
   void Unbin(int id);
+  // Grows the grid to hold the cells when it may; false when they would make it too large.
+  bool GridCovers(int x0, int z0, int x1, int z1);
+  std::vector<int>& Cell(int x, int z) {
+    return _grid[static_cast<size_t>((z - _gridMinZ) * (_gridMaxX - _gridMinX + 1) + (x - _gridMinX))];
+  }
   void ResolveBody(Entry& e, Collider& c);
   void ResolveAllBodies();
   bool Accepts(const Entry& e, int layerMask, QueryTriggerInteraction qti) const;
@@ -179,6 +185,13 @@ class PhysicsWorld : public WorldService {
   void SortBySerial(std::vector<int>& ids) const;
   template <class Test> void CollectOverlaps(const Bounds& region, int layerMask, QueryTriggerInteraction qti,
                                              Test&& test, std::vector<int>& out);
+  // Queries call no user code, so they share these buffers.
+  const std::vector<int>* SphereOverlaps(const Vector3& center, float radius, int layerMask,
+                                         QueryTriggerInteraction qti);
+  const std::vector<int>* BoxOverlaps(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                      int layerMask, QueryTriggerInteraction qti);
+  std::vector<Collider*> Colliders(const std::vector<int>* ids) const;
+  int Fill(const std::vector<int>* ids, std::span<Collider*> results) const;
   void CastAll(const Vector3& origin, const Vector3& direction, float maxDistance, float inflate, int layerMask,
                QueryTriggerInteraction qti, bool nearestOnly, std::vector<RayRecord>& out);
   RaycastHit MakeHit(const RayRecord& r, const Vector3& origin, const Vector3& dir, float inflate) const;
@@ -221,9 +234,10 @@ class PhysicsWorld : public WorldService {
   uint64_t _nextSerial = 1;
   bool _bodiesDirty = false;
   uint32_t _stamp = 0;
-  int _gridMinX = 0, _gridMinZ = 0, _gridMaxX = -1, _gridMaxZ = -1;  // cells ever used
 
-  std::unordered_map<uint64_t, std::vector<int>> _cells;
+  // Cells (x, z) for x in _gridMinX.._gridMaxX and z likewise, row by row of z.
+  std::vector<std::vector<int>> _grid;
+  int _gridMinX = 0, _gridMinZ = 0, _gridMaxX = -1, _gridMaxZ = -1;
   std::vector<int> _oversized;
 
   std::vector<Ref<Rigidbody>> _bodies;
@@ -231,6 +245,9 @@ class PhysicsWorld : public WorldService {
 
   std::vector<TriggerPair> _pairs;
   int _dispatching = 0;
+
+  std::vector<int> _scratchIds;
+  std::vector<RayRecord> _scratchRays;
 
   std::unordered_set<uint64_t> _touching;
   std::vector<PendingCollision> _pendingCollisions;

@@ -362,7 +362,9 @@ void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight,
 // ---- time ----
 
 void Animator::OnEnable() { World::Current().Service<AnimatorSystem>().Add(this); }
-void Animator::OnDisable() { World::Current().Service<AnimatorSystem>().Remove(this); }
+void Animator::OnDisable() {
+  if (auto* system = World::Current().FindService<AnimatorSystem>()) system->Remove(this);
+}
 
 void Animator::Advance(float deltaTime) {
   EnsureBound();

@@ -208,7 +208,6 @@ class Animator : public Behaviour {
   std::vector<AnimatorTransitionRecord> _transitionLog;
   Goal _goals[4];
   LookAt _lookAt;
-  friend class AnimatorSystem;
 };
 
 }  // namespace engine

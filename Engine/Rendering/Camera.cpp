@@ -45,7 +45,9 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::OnEnable() { Registry().cameras.emplace_back(this); }
 
 void Camera::OnDisable() {
-  auto& list = Registry().cameras;
+  auto* registry = World::Current().FindService<CameraRegistry>();
+  if (!registry) return;
+  auto& list = registry->cameras;
   list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& r) { return r.Get() == this || !r; }),
              list.end());
 }

@@ -30,5 +30,4 @@ class JobHandle;
 class JobSystem;
 class Spline;
 class SplineContainer;
-class TypeRegistry;
 }  // namespace engine

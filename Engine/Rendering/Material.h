@@ -8,7 +8,7 @@
 // Property names are the shader's ("_OutlineWidth", "_Arc1"); an id is Shader::PropertyToID(name).
 // The main colour is the property "_Color": color()/SetColor(c) and GetColor("_Color") are the same
 // value. Setting a property the material does not have adds it; reading one it does not have gives
-// 0 (black for a colour, none for a texture) and HasProperty tells the difference.
+// zeros ((0, 0, 0, 0) for a colour, null for a texture) and HasProperty tells the difference.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Core.h"
@@ -95,6 +95,17 @@ const LifecycleCase kLifecycleCases[] = {
      },
      {"A.Awake A.OnEnable B.Awake B.OnEnable",
       "A.Start B.Start A.Update A.OnDisable B.OnDisable A.OnDestroy B.OnDestroy", ""}},
+
+    {"DestroyedImmediatelyInItsOwnUpdate",
+     [](World&, CallLog& log, int f) {
+       if (f != 0) return;
+       MakeProbe(log, "A");
+       MakeProbe(log, "B");
+       log.Once("A.Update", [] { Object::DestroyImmediate(Obj("A")); });
+     },
+     {"A.Awake A.OnEnable B.Awake B.OnEnable",
+      "A.Start B.Start A.FixedUpdate B.FixedUpdate A.Update A.OnDisable A.OnDestroy B.Update B.LateUpdate",
+      "B.FixedUpdate B.Update B.LateUpdate"}},
 
     {"MadeAndDestroyedBeforeTheFirstFrameNeverStarts",
      [](World&, CallLog& log, int f) {

@@ -108,10 +108,13 @@ TEST_F(CharacterControllerTest, WalksUpSlopesWithinTheLimitButNotSteeperOnes) {
   MakeRamp(30);
   cc->transform()->SetPosition({0, 2, 0});
   cc->Move({0, -5, 0});
+  EXPECT_NEAR(Feet().x, 0, 1e-4f) << "it lands on the slope without sliding down it";
+  EXPECT_TRUE(cc->isGrounded());
   float startY = Feet().y;
   for (int i = 0; i < 20; ++i) cc->Move({0.1f, 0, 0});
-  EXPECT_NEAR(Feet().x, 2.0f, 1e-2f);
-  EXPECT_NEAR(Feet().y - startY, 2.0f * std::tan(30 * Mathf::Deg2Rad), 2e-2f);
+  EXPECT_NEAR(Feet().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(Feet().y - startY, 2.0f * std::tan(30 * Mathf::Deg2Rad), 2e-3f);
+  EXPECT_TRUE(cc->isGrounded());
 
   Object::DestroyImmediate(GameObject::Find("Ramp"));
   MakeRamp(60);

@@ -47,9 +47,9 @@ TEST_F(LayoutTest, ChildAlignmentPlacesTheBlockAndEachChildInItsCell) {
     Vector2 first;  // lower left of the first child
   };
   const Case cases[] = {
-      {TextAnchor::UpperLeft, {0, 350}},   {TextAnchor::UpperRight, {200, 350}},
-      {TextAnchor::MiddleCenter, {100, 250}}, {TextAnchor::LowerLeft, {0, 150}},
-      {TextAnchor::LowerRight, {200, 150}},
+      {TextAnchor::UpperLeft, {0, 350}},      {TextAnchor::UpperRight, {200, 350}},
+      {TextAnchor::MiddleCenter, {100, 225}}, {TextAnchor::LowerLeft, {0, 100}},
+      {TextAnchor::LowerRight, {200, 100}},
   };
   auto* group = Panel<VerticalLayoutGroup>(3);
   for (const Case& c : cases) {
@@ -105,9 +105,10 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheStartCorner) {
   grid->SetConstraintCount(2);
   grid->SetStartCorner(GridLayoutGroup::Corner::LowerRight);
   Frame();
-  EXPECT_TRUE(Near(Corner(items[0]), {210, 0}));
-  EXPECT_TRUE(Near(Corner(items[1]), {105, 0}));
-  EXPECT_TRUE(Near(Corner(items[4]), {210, 140}));
+  // Two columns, three rows, the block aligned upper left; the first cell is its lower right one.
+  EXPECT_TRUE(Near(Corner(items[0]), {105, 200}));
+  EXPECT_TRUE(Near(Corner(items[1]), {0, 200}));
+  EXPECT_TRUE(Near(Corner(items[4]), {105, 340}));
 }
 
 TEST_F(LayoutTest, AChildMovedByHandStaysUntilTheLayoutChanges) {

@@ -87,9 +87,9 @@ TEST_F(WidgetTest, SliderClampsRoundsAndReportsOnlyChanges) {
   s->SetValueWithoutNotify(0.25f);
   EXPECT_FLOAT_EQ(s->value(), 0.25f);
   s->SetMaxValue(10);
-  s->SetWholeNumbers(true);
+  s->SetWholeNumbers(true);  // 0.25 rounds to 0: a change
   s->SetValue(6.6f);
-  EXPECT_EQ(seen, (std::vector<float>{0.7f, 1, 7}));
+  EXPECT_EQ(seen, (std::vector<float>{0.7f, 1, 0, 7}));
   EXPECT_FLOAT_EQ(s->normalizedValue(), 0.7f);
 }
 
@@ -158,9 +158,12 @@ TEST_F(ScrollTest, NormalizedPositionReadsAndMovesTheContent) {
 TEST_F(ScrollTest, DraggingMovesTheContentWithinItsBounds) {
   std::vector<Vector2> seen;
   scroll->onValueChanged().AddListener([&](Vector2 v) { seen.push_back(v); });
-  UiDriver::Swipe(At(0, 0), At(30, 150), 3);  // up by 150, sideways ignored
-  EXPECT_TRUE(Near(content->anchoredPosition(), {0, 140}));  // the 10-pixel drag threshold is lost
-  EXPECT_FALSE(seen.empty());
+  UiDriver::Press(At(0, 0));
+  UiDriver::Drag(At(0, 10));  // the drag begins here, at the threshold
+  UiDriver::Drag(At(30, 150));
+  UiDriver::Release(At(30, 150));
+  EXPECT_TRUE(Near(content->anchoredPosition(), {0, 140}));  // sideways ignored
+  ASSERT_FALSE(seen.empty());
   EXPECT_NEAR(seen.back().y, 1 - 140.0f / 400.0f, 1e-5f);
   UiDriver::Swipe(At(0, 0), At(0, 900), 4);
   EXPECT_TRUE(Near(content->anchoredPosition(), {0, 400}));

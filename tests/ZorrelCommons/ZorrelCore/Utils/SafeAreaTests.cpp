@@ -50,6 +50,7 @@ TEST(SafeAreaLaterTest, RunsOnceOnly) {
   engine::Screen::SetSafeArea({0, 100, 1000, 1800});
   engine::GameObject* panel = engine::CreateUIObject("panel");
   auto* rect = static_cast<engine::RectTransform*>(panel->transform());
+  rect->SetAnchors({0, 0}, {1, 1});
   panel->AddComponent<SafeArea>();
   engine::Screen::SetSafeArea({0, 400, 1000, 1200});
   world.Tick(0.016f);
