@@ -1,6 +1,6 @@
 #pragma once
 // The content module in one include: assets, the asset database, types by name, references as
-// fields, scene and template files, Instantiate. The formats are described in README.md here.
+// fields, scene and template files, Instantiate. The file formats are described in Content/README.md.
 #include "Engine/Content/Asset.h"
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Content/ContentError.h"

@@ -1,5 +1,8 @@
 #include "Engine/Content/TypeRegistry.h"
 
+#include "Engine/CameraRig/CameraRigTypes.h"
+#include "Engine/Rendering/RenderingTypes.h"
+
 #include "Engine/Content/ContentError.h"
 
 namespace engine {
@@ -39,6 +42,9 @@ const ContentType* TypeRegistry::Find(const std::type_info& type) const {
 }
 
 // Engine modules list their scene component types here as they gain them.
-void RegisterEngineTypes(TypeRegistry&) {}
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterRenderingTypes(registry);
+  RegisterCameraRigTypes(registry);
+}
 
 }  // namespace engine

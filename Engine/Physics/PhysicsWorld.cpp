@@ -23,15 +23,14 @@ using physics::Shape;
 
 constexpr int kMaxCellsPerEntry = 64;
 constexpr int kMaxCellsPerQuery = 256;
+constexpr int64_t kMaxGridCells = 1 << 18;  // 2 km square; colliders beyond go in the short list
+constexpr int kGridMargin = 8;
 constexpr float kBodySkin = 0.001f;       // a body stops this far short of what it hits
 constexpr float kContactOffset = 0.005f;  // and counts as touching within this distance
 constexpr float kFlatNormal = 0.01f;      // |normal.y| below this is a side contact
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 uint64_t HandleKey(const Object& o) { return static_cast<uint64_t>(o.HandleSlot()) << 32 | o.HandleGeneration(); }
-
-constexpr int64_t kMaxGridCells = 1 << 18;  // 2 km square at 4 m a cell; beyond, colliders go in the short list
-constexpr int kGridMargin = 8;
 
 // Cell index of a coordinate, kept far from int overflow.
 int CellOf(float v) {
@@ -66,8 +65,8 @@ bool BadQuery(const char* query, bool bad, const char* what) {
   return bad;
 }
 
-// Slab test of a ray against bounds; tEnter may be negative when the origin is inside.
-bool RayHitsBounds(const Bounds& b, const Vector3& o, const Vector3& d, float maxDistance, float& tEnter) {
+// Whether the ray meets the bounds within [0, maxDistance].
+bool RayHitsBounds(const Bounds& b, const Vector3& o, const Vector3& d, float maxDistance) {
   Vector3 lo = b.min(), hi = b.max();
   float tNear = 0, tFar = maxDistance;
   for (int i = 0; i < 3; ++i) {
@@ -82,7 +81,6 @@ bool RayHitsBounds(const Bounds& b, const Vector3& o, const Vector3& d, float ma
     tFar = std::fmin(tFar, t2);
     if (tNear > tFar) return false;
   }
-  tEnter = tNear;
   return true;
 }
 
@@ -474,8 +472,7 @@ void PhysicsWorld::CastAll(const Vector3& origin, const Vector3& dir, float maxD
   auto test = [&](int id) {
     const Entry& e = At(id);
     if (!Accepts(e, layerMask, qti)) return;
-    float enter;
-    if (!RayHitsBounds(Grown(e.bounds, inflate + physics::kTouchEpsilon), origin, dir, maxDistance, enter)) return;
+    if (!RayHitsBounds(Grown(e.bounds, inflate + physics::kTouchEpsilon), origin, dir, maxDistance)) return;
     physics::RayHit hit;
     if (!physics::RayShape(e.shape, origin, dir, maxDistance, inflate, hit)) return;
     out.push_back({hit.t, e.serial, id, hit.normal});

@@ -10,7 +10,9 @@
 // autoSyncTransforms (the default) every query does the same first, so a collider moved by its
 // transform is seen by the next query; with it off, queries see the colliders as of the last fixed
 // step, SyncTransforms() or CharacterController.Move (which updates its own collider at once).
-// Shape setters (radius, size, ...) and layer changes are picked up the same way.
+// Shape setters (radius, size, ...) and layer changes are picked up the same way. The check costs
+// about 10 ns a collider per query (bench/PhysicsBench.cpp), so a scene with many queries a frame
+// may switch it off and call SyncTransforms() once the frame's moves are done.
 //
 // Query results:
 //   overlaps    in registration order (the order colliders were first enabled)
@@ -23,7 +25,8 @@
 // ignored pairs act on triggers, contacts and the character controller.
 //
 // One fixed step (LoopPhase::FixedPhysics, after every FixedUpdate):
-//   1. kinematic MovePosition targets are applied; colliders are synced to their transforms
+//   1. MovePosition targets are applied (the body is placed there); colliders are synced to their
+//      transforms
 //   2. spring joints act on their bodies (integrated implicitly, so stiff springs stay stable)
 //   3. each dynamic body, in registration order: forces, gravity, drag, constraints; then it moves,
 //      its sphere and capsule colliders swept (so fast projectiles cannot pass through a wall),
@@ -43,7 +46,8 @@
 // Disabling, deactivating or destroying a collider that is inside a trigger sends OnTriggerExit at
 // once, from the collider's OnDisable, while both sides still exist. A pair whose collider is
 // disabled before its enter was delivered gets nothing. No callback is ever handed a collider that
-// has been destroyed: every hand-off checks the handle first.
+// has been destroyed: every hand-off checks the handle first. Tearing down the world or unloading a
+// scene destroys colliders too, so those exits are sent as well.
 #include <cstdint>
 #include <set>
 #include <span>

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <optional>
 
-#include "Navigation/NavigationTestSupport.h"
+#include "Engine/Navigation/NavigationTestSupport.h"
 
 namespace engine::navigation_test {
 namespace {

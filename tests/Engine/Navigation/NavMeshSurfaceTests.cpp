@@ -3,7 +3,7 @@
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CharacterController.h"
-#include "Navigation/NavigationTestSupport.h"
+#include "Engine/Navigation/NavigationTestSupport.h"
 
 namespace engine::navigation_test {
 namespace {
