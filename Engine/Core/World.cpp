@@ -44,15 +44,19 @@ World::~World() {
   _objects.clear();
   _behaviours.clear();
   _behavioursToAdd.clear();
-  // Newest first; a service leaves the lookup table before it dies, so a later one's destructor
-  // can't reach it.
-  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) {
+  // Newest first. A service stays findable while its own destructor runs and leaves the table right
+  // after, so no later destructor can reach a dead one; a service made during this teardown is torn
+  // down in turn.
+  for (int guard = 0; !_serviceOrder.empty() && guard < 1024; ++guard) {
+    std::unique_ptr<WorldService> service = std::move(_serviceOrder.back());
+    _serviceOrder.pop_back();
+    WorldService* raw = service.get();
+    service.reset();
     for (auto entry = _services.begin(); entry != _services.end(); ++entry)
-      if (entry->second == it->get()) {
+      if (entry->second == raw) {
         _services.erase(entry);
         break;
       }
-    it->reset();
   }
   _serviceOrder.clear();
   _services.clear();

@@ -124,6 +124,7 @@ class NavMeshAgent : public Behaviour {
   bool _arrived = false;
   bool _pathReady = false;  // the current destination's path has been planned once
   bool _approaching = false;  // on the last straight stretch, steered by the world
+  bool _retargeted = false;  // a partial path was sent to the reachable point nearest to the target
   NavMeshPathStatus _pathStatus = NavMeshPathStatus::Invalid;
   unsigned int _destinationRef = 0;
   Vector3 _destination;

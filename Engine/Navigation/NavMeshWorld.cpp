@@ -265,7 +265,10 @@ dtCrowdAgentParams MakeParams(const NavMeshAgent* a) {
   p.collisionQueryRange = std::max(a->radius() * 12.0f, 0.5f);
   p.pathOptimizationRange = std::max(a->radius() * 30.0f, 1.0f);
   p.separationWeight = 0;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+  // No velocity-sampling avoidance: it brakes agents that merely head for a wall or the mesh's edge,
+  // so a path's last stretch, or a partial path's end, would never be reached at speed. Agents that
+  // overlap are still pushed apart by the crowd.
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
   p.userData = nullptr;
@@ -323,6 +326,7 @@ void NavMeshWorld::SpeedChanged(NavMeshAgent* agent) {
 
 bool NavMeshWorld::RequestPath(NavMeshAgent* agent) {
   agent->_approaching = false;
+  agent->_retargeted = false;
   return _impl->crowd && agent->_crowdIndex >= 0 &&
          _impl->crowd->requestMoveTarget(agent->_crowdIndex, agent->_destinationRef, Vec(agent->_destination));
 }
@@ -533,7 +537,22 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
     if (state == DT_CROWDAGENT_TARGET_FAILED) {
       a->ClearPath();
       a->_pathStatus = NavMeshPathStatus::Invalid;
-    } else if (state == DT_CROWDAGENT_TARGET_VALID) {
+    } else if (state == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getLastPoly() != a->_destinationRef &&
+               !a->_retargeted) {
+      // Detour's partial path ends where its search happened to come closest; head instead for the
+      // reachable point nearest to the target.
+      a->_retargeted = true;
+      unsigned int ref = 0;
+      Vector3 point;
+      if (NearestReachable(ag->corridor.getFirstPoly(), ToVector(ag->npos), a->_destination, _impl->Filter(), ref, point) &&
+          Vector3::Distance(point, ToVector(ag->corridor.getTarget())) > 1e-3f) {
+        _impl->crowd->requestMoveTarget(a->_crowdIndex, ref, Vec(point));
+        a->_pathStatus = NavMeshPathStatus::Partial;
+        WriteTransform(a, dt);
+        return;
+      }
+    }
+    if (a->_hasPath && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
       a->_pathReady = true;
       a->_pathEnd = ToVector(ag->corridor.getTarget());
       a->_pathStatus = ag->corridor.getLastPoly() == a->_destinationRef ? NavMeshPathStatus::Complete
@@ -543,10 +562,12 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
     if (a->_hasPath && a->_pathReady && (state == DT_CROWDAGENT_TARGET_VALID || approaching)) {
       const Vector3 pos = ToVector(ag->npos);
       const float s = a->_stoppingDistance;
-      if (Vector3::Distance(pos, a->_pathEnd) <= s + kArriveSlack) {
+      const float gap = Vector3::Distance(pos, a->_pathEnd) - s;
+      if (gap <= kArriveSlack) {
         Arrive(a);
-      } else if (approaching && Vector3::Dot(Flat(a->_pathEnd - pos), a->_approachDir) <= s) {
-        // The step carried it over the stopping circle: it ends on it.
+      } else if (approaching && (gap <= 0.5f * a->_speed * dt || Vector3::Dot(Flat(a->_pathEnd - pos), a->_approachDir) <= s)) {
+        // Within half a full-speed step of the stopping circle, or carried over it: it ends on it.
+        // (Braking alone would only creep up on it, and a push from Move could hold it short.)
         ag->corridor.movePosition(Vec(a->_pathEnd - a->_approachDir * s), _impl->query.get(), _impl->Filter());
         for (int i = 0; i < 3; ++i) ag->npos[i] = ag->corridor.getPos()[i];
         Arrive(a);
@@ -620,6 +641,30 @@ bool NavMeshWorld::Sample(const Vector3& p, const Vector3& halfExtents, int32_t 
   return true;
 }
 
+bool NavMeshWorld::NearestReachable(unsigned int from, const Vector3& fromPos, const Vector3& target,
+                                    const dtQueryFilter* filter, unsigned int& ref, Vector3& point) const {
+  constexpr int kMaxPolys = 1024;
+  std::vector<dtPolyRef> polys(kMaxPolys);
+  int count = 0;
+  // A circle that takes in the whole mesh: every polygon connected to the start.
+  const float radius = Vector3::Distance(fromPos, target) + Vector3::Distance(_impl->boundsMin, _impl->boundsMax);
+  _impl->query->findPolysAroundCircle(from, Vec(fromPos), radius, filter, polys.data(), nullptr, nullptr, &count,
+                                      kMaxPolys);
+  float best = Mathf::Infinity;
+  for (int i = 0; i < count; ++i) {
+    float closest[3];
+    if (dtStatusFailed(_impl->query->closestPointOnPoly(polys[static_cast<size_t>(i)], Vec(target), closest, nullptr)))
+      continue;
+    const float d = (ToVector(closest) - target).sqrMagnitude();
+    if (d < best) {
+      best = d;
+      ref = polys[static_cast<size_t>(i)];
+      point = ToVector(closest);
+    }
+  }
+  return best < Mathf::Infinity;
+}
+
 bool NavMeshWorld::SampleForAgent(const NavMeshAgent* agent, const Vector3& p, unsigned int& ref, Vector3& point) const {
   const float range = NavMeshAgent::kPlacementRange;
   return Sample(p, {range, std::max(agent->height(), 0.5f), range}, NavMesh::AllAreas, ref, point);
@@ -664,9 +709,11 @@ bool NavMeshWorld::CalculatePath(const Vector3& from, const Vector3& to, NavMesh
     return false;
   const bool complete = polys[count - 1] == endRef;
   if (!complete) {
-    float closest[3];
-    if (dtStatusFailed(_impl->query->closestPointOnPoly(polys[count - 1], Vec(end), closest, nullptr))) return false;
-    end = ToVector(closest);
+    unsigned int nearRef = 0;
+    if (!NearestReachable(startRef, start, end, &filter, nearRef, end) ||
+        dtStatusFailed(_impl->query->findPath(startRef, nearRef, Vec(start), Vec(end), &filter, polys, &count, kMaxPolys)) ||
+        count == 0)
+      return false;
   }
   float verts[kMaxPolys * 3];
   int corners = 0;

@@ -20,6 +20,8 @@
 #include "Engine/Navigation/Fwd.h"
 #include "Engine/Navigation/NavMeshBuilder.h"
 
+class dtQueryFilter;
+
 namespace engine {
 
 class NavMeshWorld : public WorldService {
@@ -80,6 +82,9 @@ class NavMeshWorld : public WorldService {
 
   // Queries
   bool Sample(const Vector3& p, const Vector3& halfExtents, int32_t areaMask, unsigned int& ref, Vector3& point) const;
+  // The point nearest to target of the mesh that can be reached from the polygon `from`.
+  bool NearestReachable(unsigned int from, const Vector3& fromPos, const Vector3& target, const dtQueryFilter* filter,
+                        unsigned int& ref, Vector3& point) const;
   bool SampleForAgent(const NavMeshAgent* agent, const Vector3& p, unsigned int& ref, Vector3& point) const;
   bool SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int32_t areaMask) const;
   bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path, int32_t areaMask) const;

@@ -231,6 +231,7 @@ bool PhysicsWorld::Refresh(int id) {
   Collider* c = e.collider.Get();
   if (!c) return false;
   const Matrix4x4& pose = c->transform()->localToWorldMatrix();
+  // Bitwise on purpose: any change at all rebuilds.
   if (c->gameObject()->layer() == e.layer && c->_shapeVersion == e.shapeVersion &&
       std::memcmp(pose.m, e.pose.m, sizeof pose.m) == 0)
     return false;

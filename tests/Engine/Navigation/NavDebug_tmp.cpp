@@ -16,13 +16,15 @@ TEST_F(NavigationTest, DbgCoast) {
   coasting->SetAutoBraking(false);
   coasting->SetDestination({8, 0, -8});
   for (int f = 0; f < 300; ++f) { world.Tick(kDt); Vector3 p = coasting->transform()->position();
-    if (f % 10 == 0 || p.x > 7) printf("%d p=(%.3f %.3f %.3f) v=%.3f dv=%.3f rem=%.3f\n", f, p.x, p.y, p.z, coasting->velocity().magnitude(), coasting->desiredVelocity().magnitude(), coasting->remainingDistance()); if (Arrived(coasting)) break; }
+    if (f % 10 == 0 || p.x > 7) printf("%d p=(%.3f %.3f %.3f) v=%.3f dv=%.3f rem=%.3f\n", f, p.x, p.y, p.z, coasting->velocity().magnitude(), coasting->desiredVelocity().magnitude(), coasting->remainingDistance());
+    if (Arrived(coasting)) break; }
 }
 TEST_F(NavigationTest, DbgMove) {
   BuildStandardLevel();
   NavMeshAgent* agent = MakeAgent("Agent", {-8, 0, -5});
   agent->SetDestination({8, 0, -5});
   for (int f = 0; f < 300; ++f) { world.Tick(kDt); agent->Move({0, 0, -0.5f * kDt}); Vector3 p = agent->transform()->position();
-    if (f % 10 == 0 || p.x > 7) printf("%d p=(%.3f %.3f %.3f) v=%.3f rem=%.3f pend=%d\n", f, p.x, p.y, p.z, agent->velocity().magnitude(), agent->remainingDistance(), agent->pathPending()); if (Arrived(agent)) break; }
+    if (f % 10 == 0 || p.x > 7) printf("%d p=(%.3f %.3f %.3f) v=%.3f rem=%.3f pend=%d\n", f, p.x, p.y, p.z, agent->velocity().magnitude(), agent->remainingDistance(), agent->pathPending());
+    if (Arrived(agent)) break; }
 }
 }

@@ -390,7 +390,7 @@ TEST_F(NavigationTest, TheAgentTurnsTowardsItsVelocityAtItsAngularSpeed) {
   agent->SetAngularSpeed(90);
   ASSERT_TRUE(agent->SetDestination({8, 0, -5}));  // east, while it faces north
   Quaternion last = agent->transform()->rotation();
-  for (int f = 0; f < 30; ++f) {
+  for (int f = 0; f < 60; ++f) {  // 90 degrees take 50 frames
     world.Tick(kDt);
     const Quaternion now = agent->transform()->rotation();
     EXPECT_LE(Quaternion::Angle(last, now), 90 * kDt + 1e-3f) << "frame " << f;

@@ -11,7 +11,7 @@ using namespace physics_test;
 
 // A floor whose top is y = 0 and a controller standing on it: radius 0.5, height 2, feet at the
 // transform's position, kept skinWidth (0.08) off surfaces.
-class CharacterControllerTest : public ::testing::Test {
+class PhysicsCharacterControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MakeBox("Floor", {0, -0.5f, 0}, {80, 1, 80});
@@ -27,7 +27,7 @@ class CharacterControllerTest : public ::testing::Test {
   CharacterController* cc = nullptr;
 };
 
-TEST_F(CharacterControllerTest, SlidesAlongAWallWithoutPassingIt) {
+TEST_F(PhysicsCharacterControllerTest, SlidesAlongAWallWithoutPassingIt) {
   MakeBox("Wall", {2, 2, 0}, {1, 4, 80});  // face at x = 1.5
   CollisionFlags last = CollisionFlags::None;
   for (int i = 0; i < 20; ++i) last = cc->Move({0.2f, 0, 0.2f});
@@ -47,7 +47,7 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallWithoutPassingIt) {
   EXPECT_NEAR(Feet().z, 34.0f, 2e-3f);
 }
 
-TEST_F(CharacterControllerTest, ThinWallsStopFastMoves) {
+TEST_F(PhysicsCharacterControllerTest, ThinWallsStopFastMoves) {
   MakeBox("Sheet", {5, 2, 0}, {0.05f, 4, 10});
   cc->Move({100, 0, 0});
   EXPECT_NEAR(Feet().x, 5 - 0.025f - 0.5f - kSkin, 2e-3f);
@@ -56,7 +56,7 @@ TEST_F(CharacterControllerTest, ThinWallsStopFastMoves) {
   EXPECT_NEAR(Feet().x, 5 + 0.025f + 0.5f + kSkin, 2e-3f);
 }
 
-TEST_F(CharacterControllerTest, FallsOntoTheFloorAndIsGrounded) {
+TEST_F(PhysicsCharacterControllerTest, FallsOntoTheFloorAndIsGrounded) {
   cc->transform()->SetPosition({0, 3, 0});
   EXPECT_EQ(cc->Move({0, -1, 0}), CollisionFlags::None);
   EXPECT_FALSE(cc->isGrounded());
@@ -67,13 +67,13 @@ TEST_F(CharacterControllerTest, FallsOntoTheFloorAndIsGrounded) {
   EXPECT_NEAR(Feet().y, kSkin, 1e-3f);
 }
 
-TEST_F(CharacterControllerTest, HitsACeilingGoingUp) {
+TEST_F(PhysicsCharacterControllerTest, HitsACeilingGoingUp) {
   MakeBox("Ceiling", {0, 3.5f, 0}, {10, 1, 10});  // underside at y = 3
   EXPECT_EQ(cc->Move({0, 5, 0}), CollisionFlags::Above);
   EXPECT_NEAR(Feet().y + 2, 3 - kSkin, 1e-3f);
 }
 
-TEST_F(CharacterControllerTest, ClimbsLedgesUpToTheStepOffset) {
+TEST_F(PhysicsCharacterControllerTest, ClimbsLedgesUpToTheStepOffset) {
   MakeBox("Curb", {3, 0.1f, 0}, {2, 0.2f, 4});  // 0.2 high, x from 2 to 4
   // As the hero walks: a pull down, then the step.
   auto walk = [&](float dx) {
@@ -103,7 +103,7 @@ BoxCollider* MakeRamp(float degrees) {
   return MakeBox("Ramp", normal * -0.5f, {40, 1, 10}, q);
 }
 
-TEST_F(CharacterControllerTest, WalksUpSlopesWithinTheLimitButNotSteeperOnes) {
+TEST_F(PhysicsCharacterControllerTest, WalksUpSlopesWithinTheLimitButNotSteeperOnes) {
   Object::DestroyImmediate(GameObject::Find("Floor"));
   MakeRamp(30);
   cc->transform()->SetPosition({0, 2, 0});
@@ -127,7 +127,7 @@ TEST_F(CharacterControllerTest, WalksUpSlopesWithinTheLimitButNotSteeperOnes) {
   EXPECT_TRUE(HasFlag(last, CollisionFlags::Sides));
 }
 
-TEST_F(CharacterControllerTest, PushesItselfOutOfWhatMovedIntoIt) {
+TEST_F(PhysicsCharacterControllerTest, PushesItselfOutOfWhatMovedIntoIt) {
   BoxCollider* crate = MakeBox("Crate", {0.9f, 1, 0}, {1, 2, 1});  // face at 0.4: 0.1 into the capsule
   cc->Move(Vector3::zero);
   EXPECT_NEAR(Feet().x, 0.4f - 0.5f - kSkin, 1e-3f);
@@ -135,7 +135,7 @@ TEST_F(CharacterControllerTest, PushesItselfOutOfWhatMovedIntoIt) {
   (void)crate;
 }
 
-TEST_F(CharacterControllerTest, IgnoresTriggersAndItsOwnColliders) {
+TEST_F(PhysicsCharacterControllerTest, IgnoresTriggersAndItsOwnColliders) {
   BoxCollider* zone = MakeBox("Zone", {2, 1, 0}, {1, 2, 4});
   zone->SetIsTrigger(true);
   cc->gameObject()->AddComponent<CapsuleCollider>();
@@ -143,7 +143,7 @@ TEST_F(CharacterControllerTest, IgnoresTriggersAndItsOwnColliders) {
   EXPECT_NEAR(Feet().x, 4, 1e-4f);
 }
 
-TEST_F(CharacterControllerTest, LayerMatrixAndIgnoredPairsLetItThrough) {
+TEST_F(PhysicsCharacterControllerTest, LayerMatrixAndIgnoredPairsLetItThrough) {
   BoxCollider* wall = MakeBox("Wall", {2, 2, 0}, {1, 4, 4});
   wall->gameObject()->SetLayer(9);
   Physics::IgnoreLayerCollision(0, 9);
@@ -155,7 +155,7 @@ TEST_F(CharacterControllerTest, LayerMatrixAndIgnoredPairsLetItThrough) {
   EXPECT_NEAR(Feet().x, 0, 1e-4f);
 }
 
-TEST_F(CharacterControllerTest, VelocityIsTheLastMoveOverTheFrameTime) {
+TEST_F(PhysicsCharacterControllerTest, VelocityIsTheLastMoveOverTheFrameTime) {
   MakeBox("Wall", {2, 2, 0}, {1, 4, 80});
   world.Tick(0.05f);
   cc->Move({0.5f, 0, 0});
@@ -164,7 +164,7 @@ TEST_F(CharacterControllerTest, VelocityIsTheLastMoveOverTheFrameTime) {
   EXPECT_TRUE(Near(cc->velocity(), {(1.5f - 0.5f - kSkin - 0.5f) / 0.05f, 0, 0}, 0.05f));
 }
 
-TEST_F(CharacterControllerTest, ADisabledControllerDoesNotMove) {
+TEST_F(PhysicsCharacterControllerTest, ADisabledControllerDoesNotMove) {
   LogCapture log;
   cc->SetEnabled(false);
   EXPECT_EQ(cc->Move({1, 0, 0}), CollisionFlags::None);
@@ -172,7 +172,7 @@ TEST_F(CharacterControllerTest, ADisabledControllerDoesNotMove) {
   EXPECT_TRUE(log.Contains(LogType::Warning, "CharacterController.Move called on an inactive or disabled controller"));
 }
 
-TEST_F(CharacterControllerTest, QueriesSeeTheMovedControllerAtOnce) {
+TEST_F(PhysicsCharacterControllerTest, QueriesSeeTheMovedControllerAtOnce) {
   Physics::SetAutoSyncTransforms(false);
   cc->Move({5, 0, 0});
   std::vector<Collider*> found = Physics::OverlapSphere({5, 1, 0}, 0.1f);

@@ -10,7 +10,7 @@ namespace {
 using namespace physics_test;
 using Log = std::vector<std::string>;
 
-class RigidbodyTest : public ::testing::Test {
+class PhysicsRigidbodyTest : public ::testing::Test {
  protected:
   void SetUp() override { floor = MakeBox("Floor", {0, -0.5f, 0}, {40, 1, 40}); }  // top at y = 0
 
@@ -28,7 +28,7 @@ class RigidbodyTest : public ::testing::Test {
   BoxCollider* floor = nullptr;
 };
 
-TEST_F(RigidbodyTest, ABallFallsOntoTheFloorAndRests) {
+TEST_F(PhysicsRigidbodyTest, ABallFallsOntoTheFloorAndRests) {
   Rigidbody* ball = MakeBall("Ball", {0, 5, 0}, 0.5f);
   Log log;
   Recorder* ballLog = Record(ball, log);
@@ -58,7 +58,7 @@ TEST_F(RigidbodyTest, ABallFallsOntoTheFloorAndRests) {
   EXPECT_TRUE(Near(floorLog->collisions[0].normal, Vector3::down));
 }
 
-TEST_F(RigidbodyTest, ABoxFallsOntoTheFloorAndRests) {
+TEST_F(PhysicsRigidbodyTest, ABoxFallsOntoTheFloorAndRests) {
   BoxCollider* crate = MakeBox("Crate", {3, 2, 0}, {1, 1, 1});
   auto* body = crate->gameObject()->AddComponent<Rigidbody>();
   Seconds(3);
@@ -66,7 +66,7 @@ TEST_F(RigidbodyTest, ABoxFallsOntoTheFloorAndRests) {
   EXPECT_NEAR(body->velocity().magnitude(), 0, 1e-3f);
 }
 
-TEST_F(RigidbodyTest, AFastProjectileDoesNotPassThroughAThinWall) {
+TEST_F(PhysicsRigidbodyTest, AFastProjectileDoesNotPassThroughAThinWall) {
   BoxCollider* wall = MakeBox("Wall", {5, 1, 0}, {0.1f, 2, 4});
   Rigidbody* shot = MakeBall("Shot", {0, 1, 0}, 0.1f);
   shot->SetUseGravity(false);
@@ -81,7 +81,7 @@ TEST_F(RigidbodyTest, AFastProjectileDoesNotPassThroughAThinWall) {
   EXPECT_TRUE(Near(shotLog->collisions[0].relativeVelocity, {-300, 0, 0}, 1e-2f));
 }
 
-TEST_F(RigidbodyTest, ForceModes) {
+TEST_F(PhysicsRigidbodyTest, ForceModes) {
   struct Case {
     ForceMode mode;
     Vector3 atOnce;     // velocity right after AddForce
@@ -109,7 +109,7 @@ TEST_F(RigidbodyTest, ForceModes) {
   EXPECT_THROW(body->AddForce(Vector3::one, static_cast<ForceMode>(3)), ArgumentOutOfRangeException);
 }
 
-TEST_F(RigidbodyTest, KinematicBodiesIgnoreGravityAndForcesAndFollowMovePosition) {
+TEST_F(PhysicsRigidbodyTest, KinematicBodiesIgnoreGravityAndForcesAndFollowMovePosition) {
   Rigidbody* body = MakeBall("Platform", {0, 3, 0}, 0.5f);
   body->SetIsKinematic(true);
   body->AddForce({0, 10, 0}, ForceMode::Impulse);
@@ -121,7 +121,7 @@ TEST_F(RigidbodyTest, KinematicBodiesIgnoreGravityAndForcesAndFollowMovePosition
   EXPECT_TRUE(Near(body->position(), {1, 2, 3}));
 }
 
-TEST_F(RigidbodyTest, DragConstraintsAndSpin) {
+TEST_F(PhysicsRigidbodyTest, DragConstraintsAndSpin) {
   Rigidbody* body = MakeBall("Ball", {0, 5, 0}, 0.5f);
   body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX);
   body->SetVelocity({1, 0, 0});
@@ -135,7 +135,7 @@ TEST_F(RigidbodyTest, DragConstraintsAndSpin) {
   EXPECT_NEAR(Quaternion::Angle(body->transform()->rotation(), Quaternion::AngleAxis(180, Vector3::forward)), 0, 0.5f);
 }
 
-TEST_F(RigidbodyTest, ADynamicBodyIsStoppedByAKinematicOneButNotByAnotherDynamicOne) {
+TEST_F(PhysicsRigidbodyTest, ADynamicBodyIsStoppedByAKinematicOneButNotByAnotherDynamicOne) {
   Rigidbody* lid = MakeBall("Lid", {0, 1, 0}, 0.5f);
   lid->SetIsKinematic(true);
   Rigidbody* a = MakeBall("A", {0, 3, 0}, 0.5f);
@@ -148,7 +148,7 @@ TEST_F(RigidbodyTest, ADynamicBodyIsStoppedByAKinematicOneButNotByAnotherDynamic
   EXPECT_NEAR(c->position().y, 0.5f, 2e-3f) << "dynamic bodies pass through one another";
 }
 
-TEST_F(RigidbodyTest, CollisionsReachTheBodysObjectFromAChildCollider) {
+TEST_F(PhysicsRigidbodyTest, CollisionsReachTheBodysObjectFromAChildCollider) {
   GameObject* cart = GameObject::Create("Cart");
   cart->transform()->SetPosition({0, 2, 0});
   cart->AddComponent<Rigidbody>();
@@ -163,14 +163,14 @@ TEST_F(RigidbodyTest, CollisionsReachTheBodysObjectFromAChildCollider) {
   EXPECT_EQ(log, (Log{"Wheel hit Floor", "Cart hit Floor"}));
 }
 
-TEST_F(RigidbodyTest, IgnoredLayersAndPairsLetABodyFallThrough) {
+TEST_F(PhysicsRigidbodyTest, IgnoredLayersAndPairsLetABodyFallThrough) {
   Rigidbody* ghost = MakeBall("Ghost", {0, 1, 0}, 0.5f);
   Physics::IgnoreCollision(ghost->GetComponent<Collider>(), floor);
   Seconds(1);
   EXPECT_LT(ghost->position().y, -1);
 }
 
-TEST_F(RigidbodyTest, SpringJointPullsItsBodyToTheAnchorWithoutBlowingUp) {
+TEST_F(PhysicsRigidbodyTest, SpringJointPullsItsBodyToTheAnchorWithoutBlowingUp) {
   // Light and stiff: mass 0.1, spring 100, damper 10 (the rope's settings).
   Rigidbody* pin = GameObject::Create("Pin")->AddComponent<Rigidbody>();
   pin->SetIsKinematic(true);
@@ -202,7 +202,7 @@ TEST_F(RigidbodyTest, SpringJointPullsItsBodyToTheAnchorWithoutBlowingUp) {
   EXPECT_TRUE(Near(body->position(), {0, 12, 0}, 1e-2f));
 }
 
-TEST_F(RigidbodyTest, ClothKeepsItsSpherePairs) {
+TEST_F(PhysicsRigidbodyTest, ClothKeepsItsSpherePairs) {
   SphereCollider* a = MakeSphere("A", Vector3::zero, 0.2f);
   SphereCollider* b = MakeSphere("B", Vector3::one, 0.2f);
   auto* cloth = GameObject::Create("Flag")->AddComponent<Cloth>();

@@ -201,6 +201,45 @@ TEST_F(EventSystemTest, MasksClipHitsToTheirRectangle) {
   EXPECT_TRUE(view->GetComponentInChildren<Button>()->GetComponent<Image>()->depth() >= 0);
 }
 
+TEST_F(EventSystemTest, AStencilMaskClipsToItsGraphicAndPaddingShrinksTheHitArea) {
+  RectTransform* view = MakeImage("View", root(), {0, 0}, {200, 200})->rectTransform();
+  view->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+  Button* wide = MakeButton("Wide", view, {0, 0}, {600, 100});
+  UiDriver::Tap(At(150, 0));  // outside the mask: nothing
+  wide->GetComponent<Image>()->SetRaycastPadding({220, 0, 0, 0});  // hit from x = -80 on
+  UiDriver::Tap(At(-90, 0));  // inside the mask, but padded out: the view takes it
+  EXPECT_TRUE(clicks.empty());
+  UiDriver::Tap(At(-50, 0));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Wide"}));
+}
+
+// A plug-in raycaster that reports one object everywhere, above every overlay canvas.
+class EverywhereRaycaster : public BaseRaycaster {
+ public:
+  Ref<GameObject> target;
+  void Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) override {
+    RaycastResult r;
+    r.gameObject = target;
+    r.module = static_cast<BaseRaycaster*>(this);
+    r.screenPosition = e.position;
+    results.push_back(r);
+  }
+  Camera* eventCamera() const override { return nullptr; }
+  int sortOrderPriority() const override { return 1000; }
+};
+
+TEST_F(EventSystemTest, PlugInRaycastersAreSortedByTheirPriorities) {
+  MakeButton("Canvas button", root(), {0, 0}, {200, 200});
+  GameObject* host = GameObject::Create("Host");
+  auto* plugin = host->AddComponent<EverywhereRaycaster>();
+  Button* elsewhere = MakeButton("Elsewhere", root(), {400, 800}, {10, 10});
+  plugin->target = elsewhere->gameObject();
+  UiDriver::Tap(At(0, 0));
+  plugin->SetEnabled(false);
+  UiDriver::Tap(At(0, 0));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Elsewhere", "Canvas button"}));
+}
+
 TEST_F(EventSystemTest, TouchesFromInputReachTheUiInTheInputPhase) {
   MakeButton("Button", root(), {0, 0}, {200, 200});
   InputState& input = Input::state();

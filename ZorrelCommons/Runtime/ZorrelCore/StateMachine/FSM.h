@@ -35,7 +35,8 @@ class FSM {
 
   // Stores the subject, then enters initial.
   void Init(TSubject* subject, std::shared_ptr<TState> initial) {
-    _subject = SubjectHandle(subject);
+    _subject = subject;
+    if constexpr (std::is_base_of_v<engine::Object, TSubject>) _subjectHandle = engine::Ref<engine::Object>(subject);
     EnterState(std::move(initial));
   }
 
@@ -52,15 +53,13 @@ class FSM {
   }
 
   TSubject* Subject() const {
-    if constexpr (std::is_base_of_v<engine::Object, TSubject>) return _subject.Get();
+    if constexpr (std::is_base_of_v<engine::Object, TSubject>) return _subjectHandle ? _subject : nullptr;
     else return _subject;
   }
   bool initialized() const { return _state != nullptr; }
 
  private:
   friend class AState<TSubject, TState>;
-  using SubjectHandle = std::conditional_t<std::is_base_of_v<engine::Object, TSubject>, engine::Ref<TSubject>, TSubject*>;
-
   void EnterState(std::shared_ptr<TState> next) {
     if (!next) throw engine::EngineError("FSM: cannot enter a null state");
     _state = next;
@@ -69,7 +68,10 @@ class FSM {
     next->Enter();
   }
 
-  SubjectHandle _subject{};
+  // The subject may still be incomplete where the machine is declared (as a member of it), so the
+  // handle is of the base type and the pointer is only handed out while the handle is alive.
+  TSubject* _subject = nullptr;
+  engine::Ref<engine::Object> _subjectHandle;
   std::shared_ptr<TState> _state;
   // States tell by this whether their machine still exists.
   std::shared_ptr<const char> _life = std::make_shared<const char>('\0');
