@@ -9,10 +9,13 @@
 
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Core.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/ScriptedInput.h"
 #include "Engine/Platform/EventStream.h"
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Prefs/SqlitePrefsStore.h"
 #include "RunnerOptions.h"
+#include "ZorrelCommons/Runtime/RegisterFrameworkTypes.h"
 
 namespace {
 
@@ -59,7 +62,12 @@ int main(int argc, char** argv) {
     {
       engine::World world(options.seed);
       engine::Random::InitState(options.seed);
-      world.Service<engine::TypeRegistry>();
+      ZorrelCommons::Runtime::RegisterFrameworkTypes(world.Service<engine::TypeRegistry>());
+      if (!options.inputFile.empty()) {
+        auto script = engine::ScriptedInput::LoadFile(options.inputFile);
+        if (!script.Ok()) return Fail(script.Error());
+        world.Service<engine::InputState>().AddSource(script.Value());
+      }
       engine::SceneManager::SetBuildList(engine::LoadBuildList(contentDir));
       if (engine::SceneManager::sceneCountInBuildSettings() == 0) return Fail("the build list of " + contentDir.string() + " is empty");
 

@@ -1,7 +1,11 @@
 #include "Engine/Content/TypeRegistry.h"
 
 #include "Engine/CameraRig/CameraRigTypes.h"
+#include "Engine/Input/InputTypes.h"
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/RenderingTypes.h"
+#include "Engine/UI/UiTypes.h"
 
 #include "Engine/Content/ContentError.h"
 
@@ -45,6 +49,13 @@ const ContentType* TypeRegistry::Find(const std::type_info& type) const {
 void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterRenderingTypes(registry);
   RegisterCameraRigTypes(registry);
+  RegisterUiTypes(registry);
+  RegisterInputTypes(registry);
+  RegisterPhysicsTypes(registry);
+  registry.Component<NavMeshSourceBox>("NavMeshSourceBox");
+  registry.Component<NavMeshObstacle>("NavMeshObstacle");
+  registry.Component<NavMeshAgent>("NavMeshAgent");
+  registry.Component<NavMeshSurface>("NavMeshSurface");
 }
 
 }  // namespace engine

@@ -59,7 +59,8 @@ struct LineParser {
     if (command == "joystick") {
       cmd.action = Action::Joystick;
       if (!Point(2, "'joystick <x> <y>'", cmd.value)) return false;
-      if (std::fabs(cmd.value.x) > 1 || std::fabs(cmd.value.y) > 1) return Fail("joystick x and y must lie within -1..1");
+      if (std::fabs(cmd.value.x) > 1 || std::fabs(cmd.value.y) > 1)
+        return Fail("joystick x and y must lie within -1..1");
       return true;
     }
     if (command == "key") {

@@ -39,7 +39,9 @@ void NavMeshAgent::SetAcceleration(float value) {
 
 void NavMeshAgent::SetAngularSpeed(float value) { _angularSpeed = Checked(value, 0.0f, "angularSpeed", this); }
 
-void NavMeshAgent::SetStoppingDistance(float value) { _stoppingDistance = Checked(value, 0.0f, "stoppingDistance", this); }
+void NavMeshAgent::SetStoppingDistance(float value) {
+  _stoppingDistance = Checked(value, 0.0f, "stoppingDistance", this);
+}
 
 void NavMeshAgent::SetRadius(float value) {
   _radius = Checked(value, 0.0f, "radius", this);
@@ -59,8 +61,10 @@ void NavMeshAgent::SetUpdatePosition(bool value) {
 void NavMeshAgent::OnEnable() { World::Current().Service<NavMeshWorld>().Register(this); }
 
 void NavMeshAgent::OnDisable() {
-  if (NavMeshWorld* nav = FindNav()) nav->Unregister(this);
-  else ClearPath();
+  if (NavMeshWorld* nav = FindNav())
+    nav->Unregister(this);
+  else
+    ClearPath();
 }
 
 void NavMeshAgent::ClearPath() {
@@ -118,15 +122,19 @@ Vector3 NavMeshAgent::nextPosition() const {
   return nav ? nav->AgentPosition(this) : transform()->position();
 }
 
-bool NavMeshAgent::Warp(const Vector3& position) { return World::Current().Service<NavMeshWorld>().Warp(this, position); }
+bool NavMeshAgent::Warp(const Vector3& position) {
+  return World::Current().Service<NavMeshWorld>().Warp(this, position);
+}
 
 void NavMeshAgent::Move(const Vector3& offset) {
   if (NavMeshWorld* nav = FindNav()) nav->Move(this, offset);
 }
 
 void NavMeshAgent::ResetPath() {
-  if (NavMeshWorld* nav = FindNav()) nav->ResetPath(this);
-  else ClearPath();
+  if (NavMeshWorld* nav = FindNav())
+    nav->ResetPath(this);
+  else
+    ClearPath();
 }
 
 }  // namespace engine

@@ -18,18 +18,22 @@
 // is planned during the next crowd step (pathPending until then). A target that cannot be reached,
 // an island say, still gives true: the path is Partial and ends at the reachable point nearest to the
 // target, where the agent stops. A target with no mesh near it gives false and keeps the current path.
+// Agents follow their paths without steering round one another ahead of time; agents that overlap
+// are pushed apart by the crowd.
 //
 // Arrival is by distance: once the agent is within stoppingDistance of its path's end it stops at
-// once (velocity zero); a step that would carry it past that circle ends on it, and with
-// stoppingDistance 0 the agent ends on the end point itself. With autoBraking it slows down before
-// the end at `acceleration`; without, it runs at full speed into the stop. An agent that arrived keeps
-// its path: hasPath stays true and remainingDistance is its distance to the end (at most
-// stoppingDistance) until ResetPath, a new destination, Warp or disabling.
+// once (velocity zero). The last straight stretch is steered by the world: a step that would carry
+// the agent over the stopping circle, or that ends within half a full-speed step of it, ends on it,
+// so with stoppingDistance 0 the agent ends on the end point itself. With autoBraking it slows down
+// before the end at `acceleration`; without, it runs at full speed into the stop. An agent that
+// arrived keeps its path: hasPath stays true and remainingDistance is its distance to the end (at
+// most stoppingDistance) until ResetPath, a new destination, Warp or disabling.
 //
-// remainingDistance is measured along the path's corners; it is Infinity while the first plan of a
-// destination is pending and 0 without a path. speed, acceleration and the other values apply at
-// once; lowering the speed also cuts the current velocity to it. isStopped halts the agent at once
-// and keeps its destination; the path is planned again when it is cleared.
+// remainingDistance is measured along the path's corners as of the last crowd step; it is Infinity
+// while the first plan of a destination is pending and 0 without a path. speed, acceleration and the
+// other values apply at once; lowering the speed also cuts the current velocity to it. isStopped
+// halts the agent at once and keeps its destination and remainingDistance; the path is planned again
+// when it is cleared (a destination set while stopped is planned then too).
 //
 // A disabled agent leaves the crowd: it does not move, has no path and no velocity, and is not on
 // the mesh. Warp on it (or with no mesh) moves the transform only and returns whether the point is
@@ -122,15 +126,15 @@ class NavMeshAgent : public Behaviour {
   bool _hasPath = false;
   bool _stopped = false;
   bool _arrived = false;
-  bool _pathReady = false;  // the current destination's path has been planned once
+  bool _pathReady = false;    // the current destination's path has been planned once
   bool _approaching = false;  // on the last straight stretch, steered by the world
-  bool _retargeted = false;  // a partial path was sent to the reachable point nearest to the target
+  bool _retargeted = false;   // a partial path was sent to the reachable point nearest to the target
   NavMeshPathStatus _pathStatus = NavMeshPathStatus::Invalid;
   unsigned int _destinationRef = 0;
   Vector3 _destination;
   Vector3 _approachDir;
   float _remaining = 0;  // along the path, as of the last step
-  Vector3 _pathEnd;  // where the planned path ends
+  Vector3 _pathEnd;      // where the planned path ends
   Vector3 _lastWritten;  // the transform position the last step wrote
 };
 

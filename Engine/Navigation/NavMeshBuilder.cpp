@@ -47,7 +47,8 @@ float Cross2(const Vector3& o, const Vector3& a, const Vector3& b) {
 
 // Convex hull of points in the xz plane (monotone chain); collinear points dropped.
 std::vector<Vector3> HullXZ(std::vector<Vector3> pts) {
-  std::sort(pts.begin(), pts.end(), [](const Vector3& a, const Vector3& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
+  std::sort(pts.begin(), pts.end(),
+            [](const Vector3& a, const Vector3& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
   std::vector<Vector3> hull(pts.size() * 2);
   size_t k = 0;
   for (const Vector3& p : pts) {
@@ -75,11 +76,14 @@ void BuildGeometry::AddBox(const Matrix4x4& localToWorld, const Vector3& center,
   const int base = static_cast<int>(_verts.size() / 3);
   for (const Vector3& p : c) {
     _verts.insert(_verts.end(), {p.x, p.y, p.z});
-    if (_verts.size() == 3) _bounds = Bounds(p, Vector3::zero);
-    else _bounds.Encapsulate(p);
+    if (_verts.size() == 3)
+      _bounds = Bounds(p, Vector3::zero);
+    else
+      _bounds.Encapsulate(p);
   }
   // Corner i has x, y, z on the + side for bits 1, 2, 4; each face is a cycle of four corners.
-  static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+  static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                       {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
   const Vector3 mid = localToWorld.MultiplyPoint3x4(center);
   for (const auto& f : kFaces) {
     const Vector3 faceMid = (c[f[0]] + c[f[1]] + c[f[2]] + c[f[3]]) * 0.25f;
@@ -87,8 +91,10 @@ void BuildGeometry::AddBox(const Matrix4x4& localToWorld, const Vector3& center,
     // Recast takes the walkable side from the winding: make every face wind outwards.
     const bool flip = Vector3::Dot(n, faceMid - mid) < 0;
     const int a = base + f[0], b = base + f[1], cc = base + f[2], d = base + f[3];
-    if (flip) _tris.insert(_tris.end(), {a, cc, b, a, d, cc});
-    else _tris.insert(_tris.end(), {a, b, cc, a, cc, d});
+    if (flip)
+      _tris.insert(_tris.end(), {a, cc, b, a, d, cc});
+    else
+      _tris.insert(_tris.end(), {a, b, cc, a, cc, d});
   }
 }
 
@@ -117,8 +123,9 @@ struct Builder {
     if (!g.hasWalkableSource()) return Fail(r, "there is no walkable geometry");
     if (!(s.cellSize > 0) || !(s.agentHeight > 0) || !(s.agentRadius >= 0) || !(s.agentMaxClimb >= 0) ||
         !(s.agentMaxSlope >= 0 && s.agentMaxSlope < 90))
-      return Fail(r, Format("the agent settings are out of range (radius {0}, height {1}, climb {2}, slope {3}, cell size {4})",
-                            s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.cellSize));
+      return Fail(
+          r, Format("the agent settings are out of range (radius {0}, height {1}, climb {2}, slope {3}, cell size {4})",
+                    s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.cellSize));
 
     rcConfig cfg{};
     cfg.cs = s.cellSize;

@@ -337,8 +337,9 @@ bool NavMeshWorld::SetDestination(NavMeshAgent* agent, const Vector3& target) {
     return false;
   }
   if (!OnMesh(agent)) {
-    Debug::LogWarning(Format("NavMeshAgent '{0}': SetDestination on an agent that is not on a navigation mesh", agent->name()),
-                      agent);
+    Debug::LogWarning(
+        Format("NavMeshAgent '{0}': SetDestination on an agent that is not on a navigation mesh", agent->name()),
+        agent);
     return false;
   }
   unsigned int ref = 0;
@@ -493,8 +494,8 @@ void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
   float verts[DT_CROWDAGENT_MAX_CORNERS * 3];
   unsigned char flags[DT_CROWDAGENT_MAX_CORNERS];
   dtPolyRef polys[DT_CROWDAGENT_MAX_CORNERS];
-  const int n = ag->corridor.findCorners(verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS, _impl->query.get(),
-                                         _impl->Filter());
+  const int n =
+      ag->corridor.findCorners(verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS, _impl->query.get(), _impl->Filter());
   if (n > 0 && !(flags[n - 1] & DT_STRAIGHTPATH_END)) return;  // far from the end: the crowd steers
   float length = 0;
   Vector3 from = ToVector(ag->npos);
@@ -503,8 +504,10 @@ void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
     from = ToVector(&verts[i * 3]);
   }
   if (n == 0) length = Vector3::Distance(from, a->_pathEnd);
-  if (length - a->_stoppingDistance <= kArriveSlack) Arrive(a);
-  else if (n <= 1) Approach(a, dt);
+  if (length - a->_stoppingDistance <= kArriveSlack)
+    Arrive(a);
+  else if (n <= 1)
+    Approach(a, dt);
 }
 
 void NavMeshWorld::Approach(NavMeshAgent* a, float dt) {
@@ -544,7 +547,8 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
       a->_retargeted = true;
       unsigned int ref = 0;
       Vector3 point;
-      if (NearestReachable(ag->corridor.getFirstPoly(), ToVector(ag->npos), a->_destination, _impl->Filter(), ref, point) &&
+      if (NearestReachable(ag->corridor.getFirstPoly(), ToVector(ag->npos), a->_destination, _impl->Filter(), ref,
+                           point) &&
           Vector3::Distance(point, ToVector(ag->corridor.getTarget())) > 1e-3f) {
         _impl->crowd->requestMoveTarget(a->_crowdIndex, ref, Vec(point));
         a->_pathStatus = NavMeshPathStatus::Partial;
@@ -555,21 +559,23 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
     if (a->_hasPath && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
       a->_pathReady = true;
       a->_pathEnd = ToVector(ag->corridor.getTarget());
-      a->_pathStatus = ag->corridor.getLastPoly() == a->_destinationRef ? NavMeshPathStatus::Complete
-                                                                        : NavMeshPathStatus::Partial;
+      a->_pathStatus =
+          ag->corridor.getLastPoly() == a->_destinationRef ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
     }
     const bool approaching = state == DT_CROWDAGENT_TARGET_VELOCITY && a->_approaching;
     if (a->_hasPath && a->_pathReady && (state == DT_CROWDAGENT_TARGET_VALID || approaching)) {
       const Vector3 pos = ToVector(ag->npos);
       const float s = a->_stoppingDistance;
       const float gap = Vector3::Distance(pos, a->_pathEnd) - s;
-      if (gap <= kArriveSlack) {
-        Arrive(a);
-      } else if (approaching && (gap <= 0.5f * a->_speed * dt || Vector3::Dot(Flat(a->_pathEnd - pos), a->_approachDir) <= s)) {
-        // Within half a full-speed step of the stopping circle, or carried over it: it ends on it.
-        // (Braking alone would only creep up on it, and a push from Move could hold it short.)
+      if (approaching &&
+          (gap <= 0.5f * a->_speed * dt || Vector3::Dot(Flat(a->_pathEnd - pos), a->_approachDir) <= s)) {
+        // Within half a full-speed step of the stopping circle, or carried onto or over it (the
+        // velocity cannot always drop in one step): it ends on it. Braking alone would only creep up
+        // on the circle, and a push from Move could hold it short.
         ag->corridor.movePosition(Vec(a->_pathEnd - a->_approachDir * s), _impl->query.get(), _impl->Filter());
         for (int i = 0; i < 3; ++i) ag->npos[i] = ag->corridor.getPos()[i];
+        Arrive(a);
+      } else if (gap <= kArriveSlack) {
         Arrive(a);
       }
     }
@@ -665,7 +671,8 @@ bool NavMeshWorld::NearestReachable(unsigned int from, const Vector3& fromPos, c
   return best < Mathf::Infinity;
 }
 
-bool NavMeshWorld::SampleForAgent(const NavMeshAgent* agent, const Vector3& p, unsigned int& ref, Vector3& point) const {
+bool NavMeshWorld::SampleForAgent(const NavMeshAgent* agent, const Vector3& p, unsigned int& ref,
+                                  Vector3& point) const {
   const float range = NavMeshAgent::kPlacementRange;
   return Sample(p, {range, std::max(agent->height(), 0.5f), range}, NavMesh::AllAreas, ref, point);
 }
@@ -704,21 +711,23 @@ bool NavMeshWorld::CalculatePath(const Vector3& from, const Vector3& to, NavMesh
   constexpr int kMaxPolys = 256;
   dtPolyRef polys[kMaxPolys];
   int count = 0;
-  if (dtStatusFailed(_impl->query->findPath(startRef, endRef, Vec(start), Vec(end), &filter, polys, &count, kMaxPolys)) ||
+  if (dtStatusFailed(
+          _impl->query->findPath(startRef, endRef, Vec(start), Vec(end), &filter, polys, &count, kMaxPolys)) ||
       count == 0)
     return false;
   const bool complete = polys[count - 1] == endRef;
   if (!complete) {
     unsigned int nearRef = 0;
     if (!NearestReachable(startRef, start, end, &filter, nearRef, end) ||
-        dtStatusFailed(_impl->query->findPath(startRef, nearRef, Vec(start), Vec(end), &filter, polys, &count, kMaxPolys)) ||
+        dtStatusFailed(
+            _impl->query->findPath(startRef, nearRef, Vec(start), Vec(end), &filter, polys, &count, kMaxPolys)) ||
         count == 0)
       return false;
   }
   float verts[kMaxPolys * 3];
   int corners = 0;
-  if (dtStatusFailed(_impl->query->findStraightPath(Vec(start), Vec(end), polys, count, verts, nullptr, nullptr, &corners,
-                                                    kMaxPolys)) ||
+  if (dtStatusFailed(_impl->query->findStraightPath(Vec(start), Vec(end), polys, count, verts, nullptr, nullptr,
+                                                    &corners, kMaxPolys)) ||
       corners == 0)
     return false;
   for (int i = 0; i < corners; ++i) path.corners.push_back(ToVector(&verts[i * 3]));

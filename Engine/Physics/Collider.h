@@ -8,6 +8,10 @@
 // Its layer is its GameObject's layer. Its registration order (the order colliders were first
 // enabled, kept when one is disabled and enabled again) orders query results.
 //
+// Content sets the declared fields before a collider is first enabled; at run time change shapes
+// through the setters, which the physics world notices (a field written behind its back is seen
+// when the collider is next enabled).
+//
 // Scale follows the transform's lossy scale: a sphere's radius by the largest axis, a capsule's
 // height by its own axis and its radius by the larger of the other two, a box's size per axis.
 #include <cstdint>

@@ -141,9 +141,4 @@ void CanvasRegistry::UpdateRootRects() {
   }
 }
 
-void CanvasRegistry::UpdateCanvases() {
-  UpdateRootRects();
-  if (auto* layout = _world.FindService<LayoutSystem>()) layout->Rebuild();
-}
-
 }  // namespace engine

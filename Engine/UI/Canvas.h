@@ -99,9 +99,7 @@ class CanvasRegistry : public WorldService {
   explicit CanvasRegistry(World& world);
   ~CanvasRegistry() override;
 
-  // Scalers, root rectangles, layout.
-  void UpdateCanvases();
-  // Scalers and root rectangles only.
+  // Scalers, then root rectangles (layout runs in its own pass, LayoutGroup.h).
   void UpdateRootRects();
   // Enabled root canvases from the lowest to the highest in drawing order.
   std::vector<Canvas*> RootCanvasesInRenderOrder() const;

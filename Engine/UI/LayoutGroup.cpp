@@ -195,7 +195,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (RectTransform* child : children) {
       float min, preferred, flexible;
       GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-      const float requiredSpace = std::clamp(innerSize, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
+      const float most = flexible > 0 ? std::max(min, size) : std::max(min, preferred);
+      const float requiredSpace = std::clamp(innerSize, min, most);
       const float startOffset = GetStartOffset(axis, requiredSpace);
       if (controlSize) {
         SetChildAlongAxis(child, axis, startOffset, requiredSpace);
@@ -246,14 +247,16 @@ int GridLayoutGroup::FittingColumns() const {
   const float width = rectTransform()->rect().width;
   const float step = _cellSize.x + _spacing.x;
   if (step <= 0) return std::max(1, static_cast<int>(rectChildren().size()));
-  return std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding().horizontal()) + _spacing.x + 0.001f) / step)));
+  const float room = width - static_cast<float>(padding().horizontal()) + _spacing.x + 0.001f;
+  return std::max(1, static_cast<int>(std::floor(room / step)));
 }
 
 int GridLayoutGroup::FittingRows() const {
   const float height = rectTransform()->rect().height;
   const float step = _cellSize.y + _spacing.y;
   if (step <= 0) return std::max(1, static_cast<int>(rectChildren().size()));
-  return std::max(1, static_cast<int>(std::floor((height - static_cast<float>(padding().vertical()) + _spacing.y + 0.001f) / step)));
+  const float room = height - static_cast<float>(padding().vertical()) + _spacing.y + 0.001f;
+  return std::max(1, static_cast<int>(std::floor(room / step)));
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -279,7 +282,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   if (_constraint == Constraint::FixedColumnCount) minRows = (n + _constraintCount - 1) / _constraintCount;
   else if (_constraint == Constraint::FixedRowCount) minRows = _constraintCount;
   else minRows = (n + FittingColumns() - 1) / FittingColumns();
-  const float space = static_cast<float>(padding().vertical()) + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
+  const float space =
+      static_cast<float>(padding().vertical()) + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
   SetLayoutInputForAxis(space, space, -1, 1);
 }
 

@@ -52,7 +52,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (!g->Raycast(p, cam)) continue;
     hits.push_back(g);
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
   const Ray ray = RectTransformUtility::ScreenPointToRay(cam, p);
   const int first = static_cast<int>(results.size());
   for (Graphic* g : hits) {

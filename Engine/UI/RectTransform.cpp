@@ -130,6 +130,22 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   });
 }
 
+void RectTransform::Set(const RectTransformData& data) {
+  Change([&] {
+    _anchorMin = data.anchorMin;
+    _anchorMax = data.anchorMax;
+    _anchoredPosition = data.anchoredPosition;
+    _sizeDelta = data.sizeDelta;
+    _pivot = data.pivot;
+  });
+}
+
+RectTransformData RectTransformData::From(const RectTransform& rt) {
+  return {rt.anchorMin(), rt.anchorMax(), rt.anchoredPosition(), rt.sizeDelta(), rt.pivot()};
+}
+
+void RectTransformData::ApplyTo(RectTransform& rt) const { rt.Set(*this); }
+
 GameObject* CreateUIObject(std::string name, Transform* parent) {
   GameObject* go = GameObject::Create(std::move(name), parent);
   go->ReplaceTransform<RectTransform>();

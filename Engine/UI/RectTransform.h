@@ -25,6 +25,8 @@
 
 namespace engine {
 
+struct RectTransformData;
+
 class RectTransform : public Transform {
  public:
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -61,6 +63,7 @@ class RectTransform : public Transform {
   // Anchors both ends of the axis to the edge and puts the rectangle inset from it with the given size
   // (the layout groups place their children this way).
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+  void Set(const RectTransformData& data);
 
  private:
   template <class F> void Change(F&& apply);
@@ -77,6 +80,28 @@ class RectTransform : public Transform {
   // What the local position and parent were when anchoredPosition was last written or read back.
   mutable Vector2 _appliedLocal;
   mutable Ref<Transform> _appliedParent;
+};
+
+// A RectTransform's own values as a record, so content can declare and copy them (a scene object's
+// "rect" block; a template copy). ApplyTo sets them in one go.
+struct RectTransformData {
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 anchoredPosition;
+  Vector2 sizeDelta{100, 100};
+  Vector2 pivot{0.5f, 0.5f};
+
+  static RectTransformData From(const RectTransform& rt);
+  void ApplyTo(RectTransform& rt) const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("anchorMin", anchorMin);
+    v("anchorMax", anchorMax);
+    v("anchoredPosition", anchoredPosition);
+    v("sizeDelta", sizeDelta);
+    v("pivot", pivot);
+  }
 };
 
 // A new active object with a RectTransform, under parent when given.

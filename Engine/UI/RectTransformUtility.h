@@ -24,8 +24,8 @@ class RectTransformUtility {
                                                  Vector2& localPoint);
   // padding (left, bottom, right, top) moves the edges inwards; the lower and left edges are inside,
   // the upper and right ones outside, so rectangles that share an edge never both contain a point.
-  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr,
-                                           const Vector4& padding = Vector4::zero);
+  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                           const Camera* camera = nullptr, const Vector4& padding = Vector4::zero);
   static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
   // The ray a screen point casts: from the camera, or, without one, along +z through (x, y, 0).
   static Ray ScreenPointToRay(const Camera* camera, Vector2 screenPoint);

@@ -10,13 +10,12 @@
 namespace engine {
 
 bool UiDriver::Click(Button* button) {
-  if (!button) return false;
+  if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
   PointerEventData data;
   data.pointerId = 0;
   data.position = ScreenCenterOf(button->rectTransform());
   data.pressPosition = data.position;
   data.clickCount = 1;
-  if (!button->isActiveAndEnabled() || !button->IsInteractable()) return false;
   button->OnPointerClick(&data);
   return true;
 }

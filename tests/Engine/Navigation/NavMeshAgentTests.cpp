@@ -37,11 +37,13 @@ TEST_P(AgentArrival, RoutesAroundTheWallAndStopsOnTheStoppingCircle) {
   EXPECT_GT(agent->remainingDistance(), 13.0f);
 
   float widest = 0;
-  const bool arrived = RunUntil([&] { return Arrived(agent); }, 600, [&](int frame) {
-    const Vector3 p = agent->transform()->position();
-    ASSERT_FALSE(InWallFootprint(p)) << "frame " << frame << " at " << ::testing::PrintToString(p);
-    widest = std::max(widest, std::fabs(p.x));
-  });
+  const bool arrived = RunUntil([&] { return Arrived(agent); }, 600,
+                                [&](int frame) {
+                                  const Vector3 p = agent->transform()->position();
+                                  ASSERT_FALSE(InWallFootprint(p))
+                                      << "frame " << frame << " at " << ::testing::PrintToString(p);
+                                  widest = std::max(widest, std::fabs(p.x));
+                                });
   ASSERT_TRUE(arrived);
   EXPECT_GT(widest, 4.0f);
 
@@ -57,11 +59,11 @@ TEST_P(AgentArrival, RoutesAroundTheWallAndStopsOnTheStoppingCircle) {
   EXPECT_TRUE(Near(agent->transform()->position(), at, 1e-5f)) << "an agent that arrived stays put";
 }
 
-INSTANTIATE_TEST_SUITE_P(StoppingDistances, AgentArrival,
-                         ::testing::Values(ArrivalCase{"ExactBraking", 0.0f, true}, ArrivalCase{"ExactNoBraking", 0.0f, false},
-                                           ArrivalCase{"HalfMetre", 0.5f, true},
-                                           ArrivalCase{"WideNoBraking", 1.5f, false}),
-                         [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    StoppingDistances, AgentArrival,
+    ::testing::Values(ArrivalCase{"ExactBraking", 0.0f, true}, ArrivalCase{"ExactNoBraking", 0.0f, false},
+                      ArrivalCase{"HalfMetre", 0.5f, true}, ArrivalCase{"WideNoBraking", 1.5f, false}),
+    [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NavigationTest, BrakingSlowsTheLastStretchAtTheAcceleration) {
   BuildStandardLevel();
@@ -71,12 +73,13 @@ TEST_F(NavigationTest, BrakingSlowsTheLastStretchAtTheAcceleration) {
   ASSERT_TRUE(braking->SetDestination({8, 0, -5}));
   ASSERT_TRUE(coasting->SetDestination({8, 0, -8}));
   float brakingSpeedNearEnd = -1, coastingSpeedNearEnd = -1;
-  RunUntil([&] { return Arrived(braking) && Arrived(coasting); }, 600, [&](int) {
-    if (brakingSpeedNearEnd < 0 && braking->transform()->position().x > 7.5f)
-      brakingSpeedNearEnd = braking->velocity().magnitude();
-    if (coastingSpeedNearEnd < 0 && coasting->transform()->position().x > 7.5f)
-      coastingSpeedNearEnd = coasting->velocity().magnitude();
-  });
+  RunUntil([&] { return Arrived(braking) && Arrived(coasting); }, 600,
+           [&](int) {
+             if (brakingSpeedNearEnd < 0 && braking->transform()->position().x > 7.5f)
+               brakingSpeedNearEnd = braking->velocity().magnitude();
+             if (coastingSpeedNearEnd < 0 && coasting->transform()->position().x > 7.5f)
+               coastingSpeedNearEnd = coasting->velocity().magnitude();
+           });
   // Braking at 8 m/s² to stop at the end: at most sqrt(2 * 8 * 0.5) = 2.83 m/s half a metre out.
   EXPECT_LE(brakingSpeedNearEnd, 2.9f);
   EXPECT_NEAR(coastingSpeedNearEnd, 3.5f, 0.01f);
@@ -461,7 +464,8 @@ TEST_F(NavigationTest, AnAgentFarFromTheMeshIsLeftOffIt) {
   BuildStandardLevel();
   NavMeshAgent* agent = MakeAgent("Agent", {0, 0, 30});
   EXPECT_FALSE(agent->isOnNavMesh());
-  EXPECT_TRUE(logs.Contains(LogType::Warning, "NavMeshAgent 'Agent': too far from the navigation mesh to be placed on it"));
+  EXPECT_TRUE(
+      logs.Contains(LogType::Warning, "NavMeshAgent 'Agent': too far from the navigation mesh to be placed on it"));
   Run(5);
   EXPECT_TRUE(Near(agent->transform()->position(), {0, 0, 30}));
   // Carried back near the mesh, it joins it.

@@ -39,20 +39,25 @@ const float kNan = std::nanf("");
 
 INSTANTIATE_TEST_SUITE_P(
     Points, SamplePosition,
-    ::testing::Values(SampleCase{"OnTheMesh", {3, 0, 3}, 0.5f, NavMesh::AllAreas, Vector3{3, kMeshY, 3}, 1e-3f},
-                      SampleCase{"AboveTheMeshInReach", {3, 1, 3}, 1, NavMesh::AllAreas, Vector3{3, kMeshY, 3}, 1e-3f},
-                      SampleCase{"AboveTheMeshOutOfReach", {3, 1, 3}, 0.5f, NavMesh::AllAreas, std::nullopt, 0},
-                      SampleCase{"InsideTheWallOutOfReach", {0, 0, -0.2f}, 0.5f, NavMesh::AllAreas, std::nullopt, 0},
-                      SampleCase{"InsideTheWallInReach", {0, 0, -0.2f}, 2, NavMesh::AllAreas, Vector3{0, kMeshY, -1}, 0.2f},
-                      SampleCase{"PastTheGroundsEdge", {15, 0, 2}, 2, NavMesh::AllAreas, std::nullopt, 0},
-                      SampleCase{"PastTheEdgeWithoutLimit", {15, 0, 2}, Mathf::Infinity, NavMesh::AllAreas,
-                                 Vector3{9.5f, kMeshY, 2}, 0.2f},
-                      SampleCase{"FarAwayWithoutLimit", {300, 50, -300}, Mathf::Infinity, NavMesh::AllAreas,
-                                 Vector3{9.5f, kMeshY, -9.5f}, 0.3f},
-                      SampleCase{"NoArea", {3, 0, 3}, 0.5f, 0, std::nullopt, 0},
-                      SampleCase{"WalkableAreaOnly", {3, 0, 3}, 0.5f, 1, Vector3{3, kMeshY, 3}, 1e-3f},
-                      SampleCase{"NotAPoint", {kNan, 0, 0}, 1, NavMesh::AllAreas, std::nullopt, 0},
-                      SampleCase{"NegativeReach", {3, 0, 3}, -1, NavMesh::AllAreas, std::nullopt, 0}),
+    ::testing::Values(
+        SampleCase{"OnTheMesh", {3, 0, 3}, 0.5f, NavMesh::AllAreas, Vector3{3, kMeshY, 3}, 1e-3f},
+        SampleCase{"AboveTheMeshInReach", {3, 1, 3}, 1, NavMesh::AllAreas, Vector3{3, kMeshY, 3}, 1e-3f},
+        SampleCase{"AboveTheMeshOutOfReach", {3, 1, 3}, 0.5f, NavMesh::AllAreas, std::nullopt, 0},
+        SampleCase{"InsideTheWallOutOfReach", {0, 0, -0.2f}, 0.5f, NavMesh::AllAreas, std::nullopt, 0},
+        SampleCase{"InsideTheWallInReach", {0, 0, -0.2f}, 2, NavMesh::AllAreas, Vector3{0, kMeshY, -1}, 0.2f},
+        SampleCase{"PastTheGroundsEdge", {15, 0, 2}, 2, NavMesh::AllAreas, std::nullopt, 0},
+        SampleCase{
+            "PastTheEdgeWithoutLimit", {15, 0, 2}, Mathf::Infinity, NavMesh::AllAreas, Vector3{9.5f, kMeshY, 2}, 0.2f},
+        SampleCase{"FarAwayWithoutLimit",
+                   {300, 50, -300},
+                   Mathf::Infinity,
+                   NavMesh::AllAreas,
+                   Vector3{9.5f, kMeshY, -9.5f},
+                   0.3f},
+        SampleCase{"NoArea", {3, 0, 3}, 0.5f, 0, std::nullopt, 0},
+        SampleCase{"WalkableAreaOnly", {3, 0, 3}, 0.5f, 1, Vector3{3, kMeshY, 3}, 1e-3f},
+        SampleCase{"NotAPoint", {kNan, 0, 0}, 1, NavMesh::AllAreas, std::nullopt, 0},
+        SampleCase{"NegativeReach", {3, 0, 3}, -1, NavMesh::AllAreas, std::nullopt, 0}),
     [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
 TEST(NavMeshWithoutMesh, EveryQueryMisses) {

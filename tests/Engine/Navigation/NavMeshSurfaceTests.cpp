@@ -1,9 +1,9 @@
 #include <cmath>
 #include <memory>
 
+#include "Engine/Navigation/NavigationTestSupport.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CharacterController.h"
-#include "Engine/Navigation/NavigationTestSupport.h"
 
 namespace engine::navigation_test {
 namespace {
@@ -37,7 +37,8 @@ TEST_F(NavigationTest, NoWalkableGeometryMeansNoMesh) {
   MakeObstacle("Wall", {0, 1, 0}, {8, 2, 1});
   NavMeshSurface* surface = MakeSurface();
   EXPECT_FALSE(surface->hasNavMesh());
-  EXPECT_TRUE(logs.Contains(LogType::Warning, "NavMeshSurface 'Surface': no navigation mesh: there is no walkable geometry"));
+  EXPECT_TRUE(
+      logs.Contains(LogType::Warning, "NavMeshSurface 'Surface': no navigation mesh: there is no walkable geometry"));
   NavMeshHit hit;
   EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, Mathf::Infinity));
   NavMeshAgent* agent = MakeAgent("Agent", {0, 0, 0});
@@ -226,9 +227,8 @@ TEST_F(NavigationTest, ARebuildUnderWalkingAgentsKeepsThemGoing) {
   EXPECT_LE(Vector3::Distance(agent->transform()->position(), last), agent->speed() * kDt + 1e-3f) << "no jump";
   EXPECT_GT(Vector3::Dot(agent->velocity(), velocity), 0.0f) << "the velocity is kept";
   EXPECT_TRUE(agent->hasPath());
-  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 600, [&](int) {
-    ASSERT_FALSE(InWallFootprint(agent->transform()->position()));
-  }));
+  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 600,
+                       [&](int) { ASSERT_FALSE(InWallFootprint(agent->transform()->position())); }));
   EXPECT_TRUE(Near(agent->transform()->position(), {0, kMeshY, 5}, 1e-3f));
 }
 
@@ -285,11 +285,12 @@ TEST_F(NavigationTest, AWallAppearingAheadReroutesTheAgent) {
   ASSERT_TRUE(RunUntil([&] { return agent->transform()->position().z > -3; }, 200));
   wall->SetEnabled(true);
   float widest = 0;
-  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 900, [&](int) {
-    const Vector3 p = agent->transform()->position();
-    ASSERT_FALSE(InWallFootprint(p)) << ::testing::PrintToString(p);
-    widest = std::max(widest, std::fabs(p.x));
-  }));
+  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 900,
+                       [&](int) {
+                         const Vector3 p = agent->transform()->position();
+                         ASSERT_FALSE(InWallFootprint(p)) << ::testing::PrintToString(p);
+                         widest = std::max(widest, std::fabs(p.x));
+                       }));
   EXPECT_GT(widest, 4.0f);
   EXPECT_TRUE(Near(agent->transform()->position(), {0, kMeshY, 5}, 1e-3f));
 }

@@ -11,12 +11,7 @@
 
 #include "Engine/Core/Core.h"
 #include "Engine/Math/MathTestUtil.h"
-#include "Engine/Navigation/NavMesh.h"
-#include "Engine/Navigation/NavMeshAgent.h"
-#include "Engine/Navigation/NavMeshObstacle.h"
-#include "Engine/Navigation/NavMeshSourceBox.h"
-#include "Engine/Navigation/NavMeshSurface.h"
-#include "Engine/Navigation/NavMeshWorld.h"
+#include "Engine/Navigation/Navigation.h"
 
 namespace engine::navigation_test {
 

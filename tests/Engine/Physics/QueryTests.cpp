@@ -441,6 +441,22 @@ TEST(PhysicsColliderState, ShapeChangesAreSeenByTheNextQuery) {
   EXPECT_TRUE(Physics::OverlapSphere({3, 0, 0}, 0, 1).empty());
 }
 
+TEST(PhysicsColliderState, DeclaredFieldsSetBeforeEnablingShapeTheCollider) {
+  World world;
+  GameObject* go = GameObject::Create("Loaded");
+  go->SetActive(false);
+  auto* capsule = go->AddComponent<CapsuleCollider>();
+  ASSERT_TRUE(SetField(*capsule, "radius", "0.25").Ok());
+  ASSERT_TRUE(SetField(*capsule, "height", "4").Ok());
+  ASSERT_TRUE(SetField(*capsule, "direction", "2").Ok());
+  ASSERT_TRUE(SetField(*capsule, "center", "[0, 1, 0]").Ok());
+  ASSERT_TRUE(SetField(*capsule, "isTrigger", "true").Ok());
+  go->SetActive(true);
+  EXPECT_EQ(Physics::OverlapSphere({0, 1, 2}, 0).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 1, 2.01f}, 0).empty());
+  EXPECT_TRUE(Physics::OverlapSphere({0, 1, 0}, 0, Physics::AllLayers, QueryTriggerInteraction::Ignore).empty());
+}
+
 TEST(PhysicsColliderState, MovedTransformsAreSeenAtOnceUnlessAutoSyncIsOff) {
   World world;
   SphereCollider* s = MakeSphere("S", Vector3::zero, 0.5f);

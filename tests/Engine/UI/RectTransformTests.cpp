@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Core.h"
 #include "Engine/Math/MathTestUtil.h"
+#include "Engine/Serialization/Fields.h"
+#include "Engine/Serialization/Json.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace engine {
@@ -127,6 +129,23 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsSetsTheRectSize) {
   rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 300);
   EXPECT_EQ(rt->rect().size(), Vector2(50, 300));
   EXPECT_EQ(rt->sizeDelta(), Vector2(-150, 100));
+}
+
+TEST_F(RectTransformTest, ItsValuesReadAndApplyAsARecord) {
+  parent->SetSizeDelta({400, 200});
+  RectTransform* rt = Make("Child", parent);
+  auto doc = JsonDocument::Parse(R"({"anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [-20, 50],
+                                     "pivot": [0.5, 1], "anchoredPosition": [0, -10]})");
+  ASSERT_TRUE(doc);
+  RectTransformData data;
+  ReadContext ctx;
+  ASSERT_TRUE(ReadFields(doc.Value().Root(), data, ctx)) << ctx.Error().ToString();
+  data.ApplyTo(*rt);
+  EXPECT_EQ(rt->rect().size(), Vector2(380, 50));
+  EXPECT_NEAR_V(rt->GetWorldCorners()[1], Vector3(-190, 90, 0), 1e-4f);  // top left, 10 below the top
+  RectTransform* copy = Make("Copy", parent);
+  RectTransformData::From(*rt).ApplyTo(*copy);
+  EXPECT_EQ(copy->GetWorldCorners(), rt->GetWorldCorners());
 }
 
 TEST_F(RectTransformTest, EnsureRectTransformReplacesAPlainTransformInPlace) {

@@ -141,7 +141,7 @@ const char* const kApi26 = "Android OS 8.0.0 / API-26 (OPR6.170623.013/4283548)"
 const char* const kApi25 = "Android OS 7.1.1 / API-25 (NMF26X/4354412)";
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, PulseCallsTest,
+    Pulses, PulseCallsTest,
     ::testing::Values(
         PulseCase{kApi33, &ServiceVibration::Light, "Light33", {"createOneShot(20, 40)", "vibrate(createOneShot(20, 40))"}},
         PulseCase{kApi33, &ServiceVibration::Selection, "Selection33",

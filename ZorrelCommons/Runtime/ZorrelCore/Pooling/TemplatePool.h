@@ -107,7 +107,6 @@ class TemplatePool {
     _pool.emplace_back(instance);
   }
 
-  const engine::Ref<T>& prototype() const { return _prototype; }
   engine::GameObject* holder() const { return _holder.Get(); }
   // Instances waiting for reuse (destroyed ones included until a Spawn skips them).
   int pooledCount() const { return static_cast<int>(_pool.size()); }

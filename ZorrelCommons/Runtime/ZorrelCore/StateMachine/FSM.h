@@ -56,7 +56,6 @@ class FSM {
     if constexpr (std::is_base_of_v<engine::Object, TSubject>) return _subjectHandle ? _subject : nullptr;
     else return _subject;
   }
-  bool initialized() const { return _state != nullptr; }
 
  private:
   friend class AState<TSubject, TState>;

@@ -1,0 +1,33 @@
+#pragma once
+// Base of every structure of the level, bought through its own pay-in zone.
+#include "Engine/Content/References.h"
+#include "Engine/Core/Component.h"
+#include "Scripts/Progression/SaveKey.h"
+#include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+
+namespace Scripts::Buildings::Base {
+
+class Building : public engine::Behaviour {
+ public:
+  ~Building() override = 0;
+
+  Progression::SaveKey* SaveKey() const { return _saveKey.Get(); }
+  TowerDefence::Triggers::PurchaseTrigger* PurchaseTrigger() const { return _purchaseTrigger.Get(); }
+
+  // Runs once, when the building is built or restored as built.
+  virtual void Initialize() = 0;
+
+  template <class V>
+  void Fields(V& v) {
+    v("_saveKey", _saveKey);
+    v("_purchaseTrigger", _purchaseTrigger);
+  }
+
+ private:
+  engine::Ref<Progression::SaveKey> _saveKey;
+  engine::Ref<TowerDefence::Triggers::PurchaseTrigger> _purchaseTrigger;
+};
+
+inline Building::~Building() = default;
+
+}  // namespace Scripts::Buildings::Base

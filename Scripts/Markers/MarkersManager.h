@@ -1,0 +1,38 @@
+#pragma once
+// Spawns the direction arrows under the HUD's markers root and keeps the list of live markers.
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Transform.h"
+#include "Scripts/Markers/Data/ArrowType.h"
+#include "Scripts/Markers/Data/MarkerTemplates.h"
+#include "Scripts/Markers/DirectionArrow.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
+
+namespace Scripts::Markers {
+
+class MarkersManager {
+ public:
+  MarkersManager(engine::Transform* markersRoot, Data::MarkerTemplates markerTemplates,
+                 Units::Player::PlayerUnit* playerUnit);
+  MarkersManager(const MarkersManager&) = delete;
+  MarkersManager& operator=(const MarkersManager&) = delete;
+
+  // Enemy: the enemies arrow; Stealing: the warehouse arrow. The arrow is made hidden under the
+  // markers root and listed until it is destroyed. Another value raises ArgumentOutOfRangeException
+  // ("arrowType"); a missing template or root is logged and gives nullptr.
+  DirectionArrow* SpawnDirectionArrow(Data::ArrowType arrowType);
+
+  // The live markers in the order they were made.
+  std::vector<Marker*> AllMarkers() const;
+
+ private:
+  engine::Ref<engine::Transform> _markersRoot;
+  Data::MarkerTemplates _markerTemplates;
+  engine::Ref<Units::Player::PlayerUnit> _playerUnit;
+  std::vector<engine::Ref<Marker>> _allMarkers;
+  engine::ConnectionBag _connections;
+};
+
+}  // namespace Scripts::Markers

@@ -1,0 +1,51 @@
+#include "Scripts/Progression/SaveSystem.h"
+
+#include <vector>
+
+#include "Engine/Core/Debug.h"
+
+namespace Scripts::Progression {
+
+void SaveSystem::Register(ISaveable* saveable) {
+  engine::Ref<ISaveable> ref(saveable);
+  if (!ref) {
+    engine::Debug::LogError(saveable ? "SaveSystem.Register: the saveable is not a scene object"
+                                     : "SaveSystem.Register: no saveable given",
+                            this);
+    return;
+  }
+  _saveables.insert(ref);
+}
+
+void SaveSystem::Unregister(ISaveable* saveable) {
+  if (!saveable) return;
+  saveable->SaveData();
+  _saveables.erase(engine::Ref<ISaveable>(saveable));
+}
+
+void SaveSystem::SaveData() {
+  // A saveable may register or unregister others while it saves.
+  const std::vector<engine::Ref<ISaveable>> snapshot(_saveables.begin(), _saveables.end());
+  for (const engine::Ref<ISaveable>& ref : snapshot) {
+    if (ISaveable* saveable = ref.Get()) saveable->SaveData();
+    else _saveables.erase(ref);
+  }
+}
+
+void SaveSystem::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void SaveSystem::OnApplicationFocus(bool focused) {
+  if (!focused) SaveData();
+}
+
+void SaveSystem::OnApplicationQuit() {
+  SaveData();
+}
+
+void SaveSystem::OnDestroy() {
+  SaveData();
+}
+
+}  // namespace Scripts::Progression
