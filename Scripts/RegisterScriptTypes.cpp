@@ -3,6 +3,7 @@
 #include "Scripts/Buildings/Base/FakeBuilding.h"
 #include "Scripts/Core/Components/ChildrenRendererActive.h"
 #include "Scripts/Core/Components/DisplayRadius.h"
+#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Idler/IdlerItem.h"
@@ -14,6 +15,7 @@
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+#include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 #include "Scripts/Weapons/Weapon.h"
@@ -23,7 +25,9 @@ namespace Scripts {
 void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Core::Components::DisplayRadius>("DisplayRadius");
   registry.Component<Core::Components::ChildrenRendererActive>("ChildrenRendererActive");
+  registry.Component<Core::Components::VisibleStatusCallbacks>("VisibleStatusCallbacks");
   registry.Component<Units::EnemyUnit>("EnemyUnit");
+  registry.Component<Units::EnemyDirectionArrowVisible>("EnemyDirectionArrowVisible");
   registry.Component<Units::Player::PlayerUnit>("PlayerUnit");
   registry.Component<Idler::IdlerItem>("IdlerItem");
   registry.Component<Pickups::Pickup>("Pickup");

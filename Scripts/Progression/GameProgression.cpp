@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Scripts/Buildings/Base/Building.h"
+#include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Progression/PrefsExt.h"
 #include "Scripts/Weapons/Weapon.h"
@@ -40,6 +41,22 @@ engine::Ref<Weapons::Weapon> GameProgression::GetSelectedWeaponTemplate(
     if (key && key->Key() == selected) return weapon;
   }
   return nullptr;
+}
+
+int GameProgression::GetReceivedResourceValue(const Buildings::Base::ResourceContainer& container) {
+  const SaveKey* key = KeyOf(container);
+  return key ? GetReceivedResourceValue(*key) : 0;
+}
+
+void GameProgression::SaveReceivedResourceValue(const Buildings::Base::ResourceContainer& container) {
+  const SaveKey* key = KeyOf(container);
+  if (!key) return;
+  const Abilities::Resource* stock = container.Resource();
+  if (!stock) {
+    engine::Debug::LogError("'" + container.name() + "' has no stock to save yet", &container);
+    return;
+  }
+  SaveReceivedResourceValue(*key, stock->CurrentValue());
 }
 
 void GameProgression::SaveReceivedResourceValue(const SaveKey& key, float stock) {
@@ -94,12 +111,7 @@ void GameProgression::SetWeaponPurchased(const Weapons::Weapon& weapon) {
 }
 
 void GameProgression::SetBuildingPurchased(const Buildings::Base::Building& building, bool value) {
-  const SaveKey* key = building.SaveKey();
-  if (!key) {
-    engine::Debug::LogError("Building '" + building.name() + "' has no save key", &building);
-    return;
-  }
-  SetPurchased(*key, value);
+  if (const SaveKey* key = KeyOf(building)) SetPurchased(*key, value);
 }
 
 engine::Ref<Levels::LevelConfig> GameProgression::GetCurrentLevel(
@@ -148,6 +160,12 @@ void GameProgression::ReportUnreadableRecord(const std::string& storeKey, const 
 const SaveKey* GameProgression::KeyOf(const Weapons::Weapon& weapon) {
   const SaveKey* key = weapon.SaveKey();
   if (!key) engine::Debug::LogError("Weapon '" + weapon.name() + "' has no save key", &weapon);
+  return key;
+}
+
+const SaveKey* GameProgression::KeyOf(const Buildings::Base::Building& building) {
+  const SaveKey* key = building.SaveKey();
+  if (!key) engine::Debug::LogError("Building '" + building.name() + "' has no save key", &building);
   return key;
 }
 

@@ -8,6 +8,7 @@
 // 1 .. the number of level records, "Current_Level" to the level list (with a warning, since only a
 // damaged store or a shortened level list gets it there).
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 
 namespace Scripts::Buildings::Base {
 class Building;
+class ResourceContainer;
 }
 namespace Scripts::Levels {
 class LevelConfig;
@@ -105,12 +107,15 @@ class GameProgression {
       ReportNoLevels(key);
       return T{};
     }
-    return levels[static_cast<size_t>(ClampLevel(GetLevel(key) + 1, levels.size()) - 1)];
+    return levels[static_cast<size_t>(ClampLevel(int64_t{GetLevel(key)} + 1, levels.size()) - 1)];
   }
 
-  // A warehouse's stored stock; 0 when absent.
+  // A warehouse's stored stock, under its building key; 0 when absent.
+  static int GetReceivedResourceValue(const Buildings::Base::ResourceContainer& container);
   static int GetReceivedResourceValue(const SaveKey& key) { return engine::PlayerPrefs::GetInt(Key(key, ReceivedSuffix), 0); }
-  // The stock is stored as a whole number, truncated toward zero.
+  // The stock's current value as a whole number, truncated toward zero. A container without a save
+  // key or not initialised yet (no stock) writes nothing (logged).
+  static void SaveReceivedResourceValue(const Buildings::Base::ResourceContainer& container);
   static void SaveReceivedResourceValue(const SaveKey& key, float stock);
 
   static bool IsPurchased(const SaveKey& key);
@@ -162,16 +167,17 @@ class GameProgression {
   }
 
  private:
-  static int ClampLevel(int level, size_t count) {
-    const int last = count > static_cast<size_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                                  : static_cast<int>(count);
-    return std::clamp(level, 1, last);
+  // Wide, so that the stored level + 1 cannot overflow.
+  static int ClampLevel(int64_t level, size_t count) {
+    const int64_t last = static_cast<int64_t>(std::min<size_t>(count, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<int64_t>(level, 1, last));
   }
   static int TruncateStock(float stock);
   static void ReportNoLevels(const SaveKey& key);
   static void ReportUnreadableRecord(const std::string& storeKey, const std::string& typeName, const std::string& reason);
-  // Null (logged) when the weapon has no save key.
+  // Null (logged) when the weapon or building has no save key.
   static const SaveKey* KeyOf(const Weapons::Weapon& weapon);
+  static const SaveKey* KeyOf(const Buildings::Base::Building& building);
   static int ClampedCurrentLevel(size_t count);
 };
 

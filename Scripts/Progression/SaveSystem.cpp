@@ -24,9 +24,11 @@ void SaveSystem::Unregister(ISaveable* saveable) {
 }
 
 void SaveSystem::SaveData() {
-  // A saveable may register or unregister others while it saves.
+  // A saveable may register or unregister others while it saves; one unregistered meanwhile has
+  // had its last save.
   const std::vector<engine::Ref<ISaveable>> snapshot(_saveables.begin(), _saveables.end());
   for (const engine::Ref<ISaveable>& ref : snapshot) {
+    if (!_saveables.contains(ref)) continue;
     if (ISaveable* saveable = ref.Get()) saveable->SaveData();
     else _saveables.erase(ref);
   }

@@ -9,20 +9,16 @@
 #include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/Collider.h"
+#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
+#include "Scripts/Markers/DirectionArrow.h"
 #include "Scripts/Units/Base/Unit.h"
 #include "Scripts/Units/UnitAgent.h"
 #include "Scripts/Units/UnitLookAt.h"
 
-namespace Scripts::Core::Components {
-class VisibleStatusCallbacks;
-}
-namespace Scripts::Markers {
-class DirectionArrow;
-}
-
 namespace Scripts::Units {
 
 class EnemyUnit;
+// Its header includes this one; code that walks EnemyUnit's fields includes it too.
 class EnemyDirectionArrowVisible;
 
 class EnemyUnitRegistry : public engine::WorldService {

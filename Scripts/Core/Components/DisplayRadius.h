@@ -4,6 +4,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Gradient.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
 
 
 namespace Scripts::Core::Components {
@@ -21,6 +22,7 @@ class DisplayRadius : public engine::Behaviour {
     v("_drawGizmosType", _drawGizmosType);
     v("_radius", _radius);
     v("_color", _color);
+    v("_tower", _tower);
     v("_gradient", _gradient);
   }
 
@@ -30,6 +32,7 @@ class DisplayRadius : public engine::Behaviour {
   DrawGizmosType _drawGizmosType = DrawGizmosType::OnSelected;
   float _radius = 5;
   engine::Color _color{0, 1, 1, 1};
+  engine::Ref<TowerDefence::Towers::Tower> _tower;
   engine::Gradient _gradient;
 };
 

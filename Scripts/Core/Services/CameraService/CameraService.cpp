@@ -96,6 +96,11 @@ void CameraService::LerpZoom(float deltaTime) {
   Core::GameSettings* settings = _gameSettings.Get();
   if (!settings || !settings->LerpZoom()) return;
   const float t = settings->ZoomSpeed() * deltaTime;
+  // A full step lands on the target exactly (a slerp between near-parallel vectors drifts by rounding).
+  if (t >= 1) {
+    LerpZoomImmediate();
+    return;
+  }
   if (engine::FollowOffset* follow = _hasFollowOffset ? _followOffset.Get() : nullptr)
     follow->SetFollowOffset(engine::Vector3::Slerp(follow->followOffset(), _targetFollowOffset, t));
   if (engine::AimOffset* aim = _hasAimOffset ? _aimOffset.Get() : nullptr)
