@@ -4,6 +4,8 @@
 #include "Scripts/Core/Components/ChildrenRendererActive.h"
 #include "Scripts/Core/Components/DisplayRadius.h"
 #include "Scripts/Core/Components/VisibleStatusCallbacks.h"
+#include "Scripts/Core/ApplicationLifetimeScope.h"
+#include "Scripts/Core/FpsTracker.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Idler/IdlerItem.h"
@@ -13,6 +15,7 @@
 #include "Scripts/Pickups/PickupResult.h"
 #include "Scripts/Progression/SaveKey.h"
 #include "Scripts/Progression/SaveSystem.h"
+#include "Scripts/Scene/FakeSceneLoading.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
@@ -42,6 +45,9 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Asset<Levels::LevelConfig>("LevelConfig");
   registry.Component<Weapons::Weapon>("Weapon");
   registry.Asset<Core::GameSettings>("GameSettings");
+  registry.Component<Core::ApplicationLifetimeScope>("ApplicationLifetimeScope");
+  registry.Component<Scene::FakeSceneLoading>("FakeSceneLoading");
+  registry.Component<Core::FpsTracker>("FpsTracker");
 }
 
 }  // namespace Scripts

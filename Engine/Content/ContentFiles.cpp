@@ -95,6 +95,8 @@ struct ObjectDesc {
   Vector3 position{};
   Vector3 rotation{};
   Vector3 scale{1, 1, 1};
+  const TransformKind* transformKind = nullptr;  // with its block, e.g. "rect"
+  std::optional<JsonValue> transformBlock;
   std::vector<ComponentDesc> components;
   std::string label;  // "object 'Hero' (id 12)"
   GameObject* made = nullptr;
@@ -133,6 +135,8 @@ class FragmentReader {
   std::string Describe(const JsonValue& objects, bool oneRoot) {
     if (!objects.IsArray()) return std::string("field 'objects': expected array, got ") + objects.KindName();
     const TypeRegistry& registry = World::Current().Service<TypeRegistry>();
+    _objectKeys = kObjectKeys;
+    for (const auto& kind : registry.transformKinds()) _objectKeys.push_back(kind->key.c_str());
     _objects.resize(objects.Size());
     for (size_t i = 0; i < objects.Size(); ++i) {
       if (std::string error = DescribeObject(objects.At(i), i, registry); !error.empty()) return error;
@@ -160,7 +164,7 @@ class FragmentReader {
     if (!json.Find("id")) return o.label + ": missing \"id\"";
     if (!ReadKey(json, "id", o.id, error) || !ReadKey(json, "name", o.name, error)) return Join(o.label, error);
     o.label = "object '" + o.name + "' (id " + std::to_string(o.id) + ")";
-    if (Result<void> keys = CheckKeys(json, kObjectKeys, o.label); !keys) return keys.Error();
+    if (Result<void> keys = CheckKeys(json, _objectKeys, o.label); !keys) return keys.Error();
     if (std::string clash = Claim(o.id, {static_cast<int>(index), -1}); !clash.empty()) return o.label + ": " + clash;
 
     if (std::optional<JsonValue> parent = json.Find("parent"); parent && !parent->IsNull()) {
@@ -174,6 +178,15 @@ class FragmentReader {
       return Join(o.label, error);
     if (o.layer < 0 || o.layer > 31)
       return o.label + ", field 'layer': expected integer in [0, 31], got " + std::to_string(o.layer);
+    for (const auto& kind : registry.transformKinds()) {
+      std::optional<JsonValue> block = json.Find(kind->key);
+      if (!block || block->IsNull()) continue;
+      if (o.transformKind)
+        return o.label + ": '" + o.transformKind->key + "' and '" + kind->key + "' ask for two kinds of transform";
+      if (!block->IsObject()) return o.label + ", field '" + kind->key + "': expected object, got " + block->KindName();
+      o.transformKind = kind.get();
+      o.transformBlock = block;
+    }
 
     const std::optional<JsonValue> components = json.Find("components");
     if (!components) return {};
@@ -275,9 +288,17 @@ class FragmentReader {
     } else {
       o.made = GameObject::Create(o.name, _objects[static_cast<size_t>(o.parentIndex)].made->transform());
     }
+    if (o.transformKind) o.transformKind->make(*o.made);
     Transform* t = o.made->transform();
     t->SetLocalPositionAndRotation(o.position, Quaternion::Euler(o.rotation));
     t->SetLocalScale(o.scale);
+    if (o.transformKind) {
+      ReadContext ctx;
+      ctx.SetCollectUnknownKeys(true);
+      ctx.PushField(o.transformKind->key.c_str());
+      if (!o.transformKind->read(*t, *o.transformBlock, ctx)) return o.label + ", " + ctx.Error().ToString();
+      if (!ctx.UnknownKeys().empty()) return o.label + ": unknown field '" + ctx.UnknownKeys().front() + "'";
+    }
     o.made->SetLayer(o.layer);
     o.made->SetTag(o.tag);
     o.made->SetActive(o.active);
@@ -323,6 +344,7 @@ class FragmentReader {
 
   const std::string& _display;
   AssetDatabase& _database;
+  std::vector<const char*> _objectKeys;  // the fixed ones and the transform kinds' blocks
   std::vector<ObjectDesc> _objects;
   std::unordered_map<int64_t, IdOwner> _ids;
   LocalIds _locals;

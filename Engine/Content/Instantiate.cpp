@@ -13,7 +13,8 @@ namespace {
 struct Plan {
   struct Node {
     const GameObject* original;
-    int parent;  // index into nodes; -1 for a root
+    int parent;                  // index into nodes; -1 for a root
+    const TransformKind* kind;   // null for a plain Transform
   };
   std::vector<Node> nodes;
   std::vector<const ContentType*> types;  // one per non-Transform component, in node order
@@ -27,11 +28,15 @@ Plan MakePlan(const std::vector<GameObject*>& roots, const TypeRegistry& registr
     auto [go, parent] = stack.back();
     stack.pop_back();
     const int index = static_cast<int>(plan.nodes.size());
-    plan.nodes.push_back({go, parent});
     const Transform* transform = go->transform();
-    if (typeid(*transform) != typeid(Transform))
-      throw EngineError("Cannot instantiate object '" + go->name() + "': its transform type " +
-                        ShortTypeName(typeid(*transform)) + " cannot be copied");
+    const TransformKind* kind = nullptr;
+    if (typeid(*transform) != typeid(Transform)) {
+      kind = registry.FindTransformKind(typeid(*transform));
+      if (!kind)
+        throw EngineError("Cannot instantiate object '" + go->name() + "': its transform type " +
+                          ShortTypeName(typeid(*transform)) + " cannot be copied");
+    }
+    plan.nodes.push_back({go, parent, kind});
     for (const auto& c : go->components()) {
       if (c.get() == transform) continue;
       const ContentType* type = registry.Find(typeid(*c));
@@ -70,19 +75,26 @@ Ref<Object> Build(const std::vector<GameObject*>& roots, Transform* parent, Scen
       else copy = GameObject::CreateInScene(original->name(), scene);
       copies[i] = copy;
       if (up < 0) rootCopies.push_back(copy);
+      const TransformKind* kind = plan.nodes[i].kind;
+      if (kind) kind->make(*copy);
       map.Add(original, copy);
       map.Add(from, copy->transform());
 
+      // A kind's values (a rect's anchored position) place the copy in its parent unless a world pose
+      // is asked for, which then wins.
       Transform* to = copy->transform();
       if (up < 0 && pose) {
+        if (kind) kind->copy(*from, *to);
         to->SetLocalScale(from->localScale());
         to->SetPositionAndRotation(pose->position, pose->rotation);
       } else if (up < 0 && !parent && from->parent()) {
+        if (kind) kind->copy(*from, *to);
         to->SetLocalScale(from->localScale());
         to->SetPositionAndRotation(from->position(), from->rotation());
       } else {
         to->SetLocalPositionAndRotation(from->localPosition(), from->localRotation());
         to->SetLocalScale(from->localScale());
+        if (kind) kind->copy(*from, *to);
       }
       copy->SetLayer(original->layer());
       copy->SetTag(original->tag());

@@ -15,6 +15,9 @@
 // The copy's Awake and OnEnable run before Instantiate returns, after the whole copy is built, sorted
 // by ExecutionOrder (inactive objects wake at their first activation); Start comes in the next frame.
 // A component type that is not registered cannot be copied: EngineError naming it, nothing made.
+// A transform of a registered kind (TypeRegistry::AddTransformKind: a RectTransform) is copied as that
+// kind with its own values; the copy's anchored position then places it in its new parent, unless a
+// world pose is given or kept, which wins. A Transform subclass of no registered kind is an EngineError.
 #include <type_traits>
 #include <vector>
 

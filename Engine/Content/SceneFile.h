@@ -10,7 +10,9 @@
 // file's objects and components; a component needs one only when something refers to it. "parent"
 // is an object id (absent or null: a root); position, rotation (Euler degrees) and scale are local;
 // children follow their order in the file. "fields" are the component's declared fields (Fields.h),
-// with references as in References.h. A template file's "objects" use the same form.
+// with references as in References.h. An object may also carry the block of a transform kind
+// (TypeRegistry.h), e.g. "rect": {"anchorMin": [0, 1], ...} for a RectTransform; it is read once the
+// parent's transform is set up. A template file's "objects" use the same form.
 //
 // Preparing a scene reads and checks everything (unknown keys, types and fields, wrong kinds,
 // duplicate ids, dangling references, parent loops) and builds it dormant, out of sight, before the

@@ -45,6 +45,30 @@ const ContentType* TypeRegistry::Find(const std::type_info& type) const {
   return it == _byType.end() ? nullptr : it->second;
 }
 
+void TypeRegistry::AddKind(engine::TransformKind kind) {
+  if (kind.key.empty()) throw EngineError("A transform kind needs a key");
+  for (const auto& known : _transformKinds) {
+    if (known->key == kind.key && known->type == kind.type) return;
+    if (known->key == kind.key)
+      throw EngineError("Transform kind key '" + kind.key + "' is already registered for another type");
+    if (known->type == kind.type)
+      throw EngineError("Transform kind '" + kind.key + "' is already registered as '" + known->key + "'");
+  }
+  _transformKinds.push_back(std::make_unique<engine::TransformKind>(std::move(kind)));
+}
+
+const engine::TransformKind* TypeRegistry::FindTransformKind(std::string_view key) const {
+  for (const auto& kind : _transformKinds)
+    if (kind->key == key) return kind.get();
+  return nullptr;
+}
+
+const engine::TransformKind* TypeRegistry::FindTransformKind(const std::type_info& type) const {
+  for (const auto& kind : _transformKinds)
+    if (kind->type == std::type_index(type)) return kind.get();
+  return nullptr;
+}
+
 // Engine modules list their scene component types here as they gain them.
 void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterRenderingTypes(registry);

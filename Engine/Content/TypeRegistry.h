@@ -17,6 +17,15 @@
 // A type with `std::string Validate() const` has it called once its fields are read from a file; a
 // non-empty text fails the load with that text (after the file, object and component).
 // Registering a name twice for the same type is harmless; for another type it is an error.
+//
+// Transform kinds: a Transform subclass that a content file asks for with a block on the object,
+// registered by the module that owns it (the canvas UI registers RectTransform as "rect"):
+//
+//   reg.AddTransformKind<RectTransform, RectTransformData>("rect");
+//
+// Data is a record with declared Fields, `static Data From(const T&)` and `void ApplyTo(T&) const`.
+// An object with the block gets a T (GameObject::ReplaceTransform) with the block's values; missing
+// keys keep what From gave for the fresh transform. Instantiate copies a T through Data.
 #include <concepts>
 #include <memory>
 #include <string>
@@ -29,6 +38,8 @@
 #include "Engine/Content/FieldCopy.h"
 #include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Serialization/Fields.h"
 
@@ -49,6 +60,17 @@ struct ContentType {
   std::string (*validate)(const Object&) = nullptr;
 };
 
+struct TransformKind {
+  std::string key;  // the object's block that asks for it: "rect"
+  std::type_index type = typeid(void);
+  // Gives a new object (nothing on it but its plain transform) a transform of this kind.
+  Transform* (*make)(GameObject&) = nullptr;
+  // Reads the block into a transform of this kind (rules in Fields.h).
+  bool (*read)(Transform&, const JsonValue&, ReadContext&) = nullptr;
+  // Copies the kind's own values between two transforms of this kind.
+  void (*copy)(const Transform& from, Transform& to) = nullptr;
+};
+
 class TypeRegistry : public WorldService {
  public:
   explicit TypeRegistry(World& world);
@@ -66,8 +88,31 @@ class TypeRegistry : public WorldService {
     Add(Make<T>(std::move(name), ContentKind::Asset));
   }
 
+  template <class T, class Data>
+  void AddTransformKind(std::string key) {
+    static_assert(std::is_base_of_v<engine::Transform, T> && std::is_default_constructible_v<T> && HasFields<Data>);
+    engine::TransformKind kind;
+    kind.key = std::move(key);
+    kind.type = typeid(T);
+    kind.make = [](GameObject& go) -> engine::Transform* { return go.ReplaceTransform<T>(); };
+    kind.read = [](engine::Transform& t, const JsonValue& json, ReadContext& ctx) {
+      Data data = Data::From(static_cast<const T&>(t));
+      if (!ReadFields(json, data, ctx)) return false;
+      data.ApplyTo(static_cast<T&>(t));
+      return true;
+    };
+    kind.copy = [](const engine::Transform& from, engine::Transform& to) {
+      Data::From(static_cast<const T&>(from)).ApplyTo(static_cast<T&>(to));
+    };
+    AddKind(std::move(kind));
+  }
+
   const ContentType* Find(std::string_view name) const;
   const ContentType* Find(const std::type_info& type) const;
+  const engine::TransformKind* FindTransformKind(std::string_view key) const;
+  const engine::TransformKind* FindTransformKind(const std::type_info& type) const;
+  // In registration order.
+  const std::vector<std::unique_ptr<engine::TransformKind>>& transformKinds() const { return _transformKinds; }
 
  private:
   template <class T>
@@ -90,10 +135,12 @@ class TypeRegistry : public WorldService {
   }
   static bool NoFields(const JsonValue& json, ReadContext& ctx);
   void Add(ContentType type);
+  void AddKind(engine::TransformKind kind);
 
   std::vector<std::unique_ptr<ContentType>> _types;
   std::unordered_map<std::string_view, const ContentType*> _byName;
   std::unordered_map<std::type_index, const ContentType*> _byType;
+  std::vector<std::unique_ptr<engine::TransformKind>> _transformKinds;
 };
 
 // The engine's own component and asset types.

@@ -6,17 +6,48 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/World.h"
 
 namespace engine {
+
+namespace {
+struct TransformChangeClock : WorldService {
+  explicit TransformChangeClock(World&) {}
+  uint64_t now = 0;
+};
+}  // namespace
+
+Transform::Transform() : _changeClock(&World::Current().Service<TransformChangeClock>().now) {
+  _clearedAt = *_changeClock;
+}
 
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
-  hasChanged = true;
+  _changedAt = ++*_changeClock;
+  MarkMatrixDirty();
+}
+
+void Transform::MarkMatrixDirty() {
   if (_dirty) return;  // a dirty transform's descendants are dirty already
   _dirty = true;
-  for (Transform* c : _children) c->MarkDirty();
+  for (Transform* c : _children) c->MarkMatrixDirty();
 }
+
+bool Transform::ChangedSinceCleared() const {
+  if (_changedSet) return true;
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t->_changedAt > _clearedAt) return true;
+  return false;
+}
+
+Transform::ChangedFlag& Transform::ChangedFlag::operator=(bool value) {
+  _owner._changedSet = value;
+  if (!value) _owner._clearedAt = *_owner._changeClock;
+  return *this;
+}
+
+Transform::ChangedFlag::operator bool() const { return _owner.ChangedSinceCleared(); }
 
 void Transform::Recompute() const {
   if (!_dirty) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale relative to the parent, and the hierarchy.
 // World values are cached and recomputed after a change anywhere above.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ enum class Space { World = 0, Self = 1 };
 
 class Transform : public Component {
  public:
-  Transform() = default;
+  Transform();
   ~Transform() override;
 
   // Local values
@@ -81,12 +82,29 @@ class Transform : public Component {
   Transform* Find(const std::string& path) const;
   void DetachChildren();
 
-  bool hasChanged = false;
+  // Reads true once this transform or one above it has moved, turned, been scaled or reparented since
+  // the flag was last cleared; only user code clears it (assign false). A new transform reads false.
+  class ChangedFlag {
+   public:
+    explicit ChangedFlag(Transform& owner) : _owner(owner) {}
+    ChangedFlag(const ChangedFlag&) = delete;
+    ChangedFlag& operator=(const ChangedFlag& other) { return *this = static_cast<bool>(other); }
+    ChangedFlag& operator=(bool value);
+    operator bool() const;
+
+   private:
+    Transform& _owner;
+  };
+  ChangedFlag hasChanged{*this};
 
  private:
   friend class GameObject;
   friend class World;
+  // A change here: stamps it (descendants see it through their parent chain) and dirties the cached
+  // matrices below.
   void MarkDirty();
+  void MarkMatrixDirty();
+  bool ChangedSinceCleared() const;
   void Recompute() const;
   void RemoveChild(Transform* child);
 
@@ -95,6 +113,13 @@ class Transform : public Component {
   Vector3 _localScale{1, 1, 1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+
+  // hasChanged without visiting descendants: a change stamps the changed transform from the world's
+  // change counter; a transform has changed when it or an ancestor was stamped after its last clear.
+  uint64_t* _changeClock;
+  uint64_t _changedAt = 0;
+  uint64_t _clearedAt = 0;
+  bool _changedSet = false;  // hasChanged = true written directly
 
   mutable bool _dirty = true;
   mutable Matrix4x4 _localToWorld;

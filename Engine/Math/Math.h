@@ -7,6 +7,7 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Matrix4x4.h"
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Ray.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"

@@ -13,6 +13,7 @@ struct Quaternion;
 struct Matrix4x4;
 struct Bounds;
 struct Rect;
+struct Ray;
 struct Color;
 struct Color32;
 class ColorUtility;

@@ -49,13 +49,14 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
   Vector3 da = a / ma;
   Vector3 db = b / mb;
   float c = Mathf::Clamp(Dot(da, db), -1.0f, 1.0f);
-  float theta = std::acos(c);
   float length = ma + (mb - ma) * t;
-  if (theta < 1e-5f) return LerpUnclamped(da, db, t).normalized() * length;
-  // Turn da inside the plane of da and db, which also works past t = 1.
+  // The angle from atan2 of the perpendicular part stays exact for nearly parallel directions,
+  // where acos of a dot product a hair below 1 would invent a turn out of rounding noise.
   Vector3 perp = db - da * c;
   float perpLength = perp.magnitude();
-  if (perpLength < 1e-6f) {
+  float theta = std::atan2(perpLength, c);
+  if (perpLength < 1e-5f) {
+    if (c > 0) return LerpUnclamped(da, db, t).normalized() * length;
     // Opposite directions: any plane through da will do; prefer one containing up.
     perp = Cross(Cross(da, std::fabs(da.y) < 0.99f ? up : right), da);
     perpLength = perp.magnitude();

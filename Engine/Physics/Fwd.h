@@ -11,6 +11,7 @@ class SpringJoint;
 class Cloth;
 class Physics;
 class PhysicsWorld;
+class OverlapQuery;
 struct LayerMask;
 struct RaycastHit;
 struct Collision;

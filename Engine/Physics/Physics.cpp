@@ -57,6 +57,14 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
                                             int layerMask, QueryTriggerInteraction qti) {
   return world().RaycastAll(origin, direction, maxDistance, layerMask, qti);
 }
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction qti) {
+  return world().Raycast(ray.origin, ray.direction, &hit, maxDistance, layerMask, qti);
+}
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction qti) {
+  return world().RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, qti);
+}
 int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
                              float maxDistance, int layerMask, QueryTriggerInteraction qti) {
   return world().RaycastNonAlloc(origin, direction, results, maxDistance, layerMask, qti);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Ray.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/Fwd.h"
 #include "Engine/Physics/LayerMask.h"
@@ -60,6 +61,13 @@ class Physics {
                       QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                                            QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+  // The same along a ray (a camera's screen ray, say).
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
+                                            int layerMask = DefaultRaycastLayers,
                                             QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
   static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
                              float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,

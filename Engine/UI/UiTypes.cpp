@@ -10,6 +10,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Raycaster.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/TextLabel.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 void RegisterUiTypes(TypeRegistry& registry) {
+  registry.AddTransformKind<RectTransform, RectTransformData>("rect");
   registry.Component<Canvas>("Canvas");
   registry.Component<CanvasScaler>("CanvasScaler");
   registry.Component<CanvasGroup>("CanvasGroup");

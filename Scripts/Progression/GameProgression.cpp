@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/Format.h"
 #include "Scripts/Buildings/Base/Building.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/Debug.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/TypeName.h"

@@ -171,7 +171,7 @@ TEST_F(MalformedSceneTest, ErrorNamesFileObjectAndFieldAndLeavesTheRunningSceneA
        prefix + "object 'Hero' (id 12), component 'Probe': unknown field '_sped'"},
       {"unknown key", scene(R"(, "posiiton": [0, 0, 0])", "", ""),
        prefix + "object 'Hero' (id 12): unknown key 'posiiton' (expected id, name, active, layer, tag, parent, "
-                "position, rotation, scale or components)"},
+                "position, rotation, scale, components or rect)"},
       {"unknown type", R"({"objects": [{"id": 12, "name": "Hero", "components": [{"type": "Missing"}]}]})",
        prefix + "object 'Hero' (id 12), components[0]: unknown component type 'Missing'"},
       {"asset type as component", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestSettings"}]}]})",

@@ -47,6 +47,14 @@ TEST(Vector3Test, AnglesUnsignedAndSigned) {
   }
 }
 
+TEST(Vector3Test, SlerpOfNearlyParallelVectorsStaysOnTheLine) {
+  // Rounding puts the dot product a hair below 1 here; no turn may come out of it.
+  Vector3 v = Vector3::Slerp(Vector3(0, 10, -10), Vector3(0, 20, -20), 1);
+  EXPECT_TRUE(Near(v, Vector3(0, 20, -20), 1e-4f));
+  Vector3 mid = Vector3::Slerp(Vector3(0, 10, -10), Vector3(0, 20, -20), 0.5f);
+  EXPECT_TRUE(Near(mid, Vector3(0, 15, -15), 1e-4f));
+}
+
 TEST(Vector3Test, SlerpTurnsDirectionAndLerpsLength) {
   Vector3 halfway = Vector3::Slerp(Vector3::forward * 2, Vector3::right * 4, 0.5f);
   EXPECT_NEAR(halfway.magnitude(), 3.0f, 1e-5f);

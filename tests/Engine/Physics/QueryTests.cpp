@@ -247,6 +247,48 @@ TEST_F(PhysicsFilterTest, RaysFilterByMaskAndTriggerInteraction) {
   EXPECT_FALSE(Physics::Raycast({-10, 0, 0}, Vector3::right, Physics::Infinity, 0));
 }
 
+TEST_F(PhysicsFilterTest, RayFormsTakeTheSameLimitsMasksAndTriggerRules) {
+  using Q = QueryTriggerInteraction;
+  const float inf = Physics::Infinity;
+  struct Case {
+    const char* label;
+    Ray ray;
+    float maxDistance;
+    int mask;
+    Q qti;
+    std::vector<std::string> all;  // RaycastAll, nearest first
+    float nearestDistance;
+  };
+  // From the left the zone's face and the ignore-raycast sphere meet the ray at 8.5 (the zone was
+  // registered first), the plain sphere at 9, the enemy at 9.5.
+  const Case cases[] = {
+      {"defaults", Ray({-10, 0, 0}, {5, 0, 0}), inf, Physics::DefaultRaycastLayers, Q::UseGlobal,
+       {"Zone", "Plain", "Enemy"}, 8.5f},
+      {"every layer, triggers ignored", Ray({-10, 0, 0}, Vector3::right), inf, Physics::AllLayers, Q::Ignore,
+       {"IgnoreRaycast", "Plain", "Enemy"}, 8.5f},
+      {"enemy layer only", Ray({-10, 0, 0}, Vector3::right), inf, LayerMask::GetMask({"Enemy"}), Q::UseGlobal,
+       {"Enemy"}, 9.5f},
+      {"reaching the plain sphere exactly", Ray({-10, 0, 0}, Vector3::right), 9, Physics::DefaultRaycastLayers,
+       Q::UseGlobal, {"Zone", "Plain"}, 8.5f},
+      {"stopping short of everything", Ray({-10, 0, 0}, Vector3::right), 8.4f, Physics::AllLayers, Q::Collide, {}, 0},
+      {"straight down", Ray({0.5f, 10, 0}, Vector3::down), inf, Physics::DefaultRaycastLayers, Q::UseGlobal,
+       {"Zone", "Enemy", "Plain"}, 8.5f},
+      {"zero direction", Ray({-10, 0, 0}, Vector3::zero), inf, Physics::AllLayers, Q::Collide, {}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names;
+    for (const RaycastHit& h : Physics::RaycastAll(c.ray, c.maxDistance, c.mask, c.qti))
+      names.push_back(h.collider->name());
+    EXPECT_EQ(names, c.all) << c.label;
+    RaycastHit hit;
+    ASSERT_EQ(Physics::Raycast(c.ray, hit, c.maxDistance, c.mask, c.qti), !c.all.empty()) << c.label;
+    if (c.all.empty()) continue;
+    EXPECT_EQ(hit.collider->name(), c.all.front()) << c.label;
+    EXPECT_NEAR(hit.distance, c.nearestDistance, 1e-4f) << c.label;
+    EXPECT_TRUE(Near(hit.point, c.ray.GetPoint(c.nearestDistance))) << c.label;
+  }
+}
+
 TEST(PhysicsLayerMask, NamesAndMasks) {
   World world;
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);

@@ -118,9 +118,9 @@ TEST_F(UnitExtensionsTest, AreAllEnemiesDead) {
 
 // ---- direction arrows ----
 
-class DirectionArrowTest : public UnitExtensionsTest {
+class UnitExtensionsArrowTest : public UnitExtensionsTest {
  protected:
-  DirectionArrowTest() {
+  UnitExtensionsArrowTest() {
     Markers::Data::MarkerTemplates templatesRecord;
     EXPECT_TRUE(engine::SetFieldRef(templatesRecord, "_warehouseArrowTemplate", MakeArrowTemplate()).Ok());
     markersRoot = engine::GameObject::Create("Markers")->transform();
@@ -142,7 +142,7 @@ class DirectionArrowTest : public UnitExtensionsTest {
   std::unique_ptr<Markers::MarkersManager> markers;
 };
 
-TEST_F(DirectionArrowTest, AddDirectionArrowGivesTheEnemyAHiddenStealingArrow) {
+TEST_F(UnitExtensionsArrowTest, AddDirectionArrowGivesTheEnemyAHiddenStealingArrow) {
   EnemyUnit* enemy = MakeEnemy("Thief");
   UnitExtensions::AddDirectionArrow(enemy, *markers);
   ASSERT_TRUE(enemy->HasDirectionArrow());
@@ -157,7 +157,7 @@ TEST_F(DirectionArrowTest, AddDirectionArrowGivesTheEnemyAHiddenStealingArrow) {
   EXPECT_EQ(markers->AllMarkers().size(), 1u);
 }
 
-TEST_F(DirectionArrowTest, AThiefOffScreenShowsItsArrowAtOnceUpToTheCap) {
+TEST_F(UnitExtensionsArrowTest, AThiefOffScreenShowsItsArrowAtOnceUpToTheCap) {
   std::vector<EnemyUnit*> thieves;
   for (int i = 0; i < 4; ++i) thieves.push_back(MakeThief("Thief " + std::to_string(i)));
   for (EnemyUnit* thief : thieves) UnitExtensions::AddDirectionArrow(thief, *markers);
@@ -169,7 +169,7 @@ TEST_F(DirectionArrowTest, AThiefOffScreenShowsItsArrowAtOnceUpToTheCap) {
   EXPECT_TRUE(Near(thieves[0]->DirectionArrow()->ViewTransform()->localScale(), Vector3(1.5f, 1.5f, 1.5f)));
 }
 
-TEST_F(DirectionArrowTest, ADestroyedEnemyTakesItsArrowWithIt) {
+TEST_F(UnitExtensionsArrowTest, ADestroyedEnemyTakesItsArrowWithIt) {
   EnemyUnit* thief = MakeThief("Thief");
   UnitExtensions::AddDirectionArrow(thief, *markers);
   Ref<Markers::DirectionArrow> arrow(thief->DirectionArrow());
@@ -182,7 +182,7 @@ TEST_F(DirectionArrowTest, ADestroyedEnemyTakesItsArrowWithIt) {
   EXPECT_TRUE(markers->AllMarkers().empty());
 }
 
-TEST_F(DirectionArrowTest, SpawnDirectionArrowRefusesAnUnknownKind) {
+TEST_F(UnitExtensionsArrowTest, SpawnDirectionArrowRefusesAnUnknownKind) {
   try {
     markers->SpawnDirectionArrow(static_cast<Markers::Data::ArrowType>(5));
     FAIL() << "no error";

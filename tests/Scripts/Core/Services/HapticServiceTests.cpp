@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST_P(HapticKindTest, ReachesTheVibrationCallOfItsName) {
   const Texts viaService = Calls();
   engine::VibratorBridge::Current().ClearCalls();
   world.Tick(0.05f);  // past the vibration service's gap
-  if (c.pulse) (vibration->*c.pulse)();
+  if (const HapticService::Pulse pulse = HapticService::PulseOf(c.haptic)) std::invoke(pulse, *vibration);
   EXPECT_EQ(viaService, Calls());
   EXPECT_EQ(viaService.empty(), c.pulse == nullptr);
 }
