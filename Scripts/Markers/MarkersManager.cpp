@@ -47,4 +47,8 @@ std::vector<Marker*> MarkersManager::AllMarkers() const {
   return markers;
 }
 
+void MarkersManager::HideAndDestroyAllMarkers() {
+  for (Marker* marker : AllMarkers()) marker->HideAndDestroy();
+}
+
 }  // namespace Scripts::Markers

@@ -27,6 +27,9 @@ class MarkersManager {
   // The live markers in the order they were made.
   std::vector<Marker*> AllMarkers() const;
 
+  // HideAndDestroy on every live marker, oldest first; they leave the list once destroyed.
+  void HideAndDestroyAllMarkers();
+
  private:
   engine::Ref<engine::Transform> _markersRoot;
   Data::MarkerTemplates _markerTemplates;

@@ -22,7 +22,8 @@ void FakeSceneLoading::Init(const std::shared_ptr<LoadManager>& loadManager) {
   else engine::Debug::LogError("FakeSceneLoading: _loadingFill is not set; the bar counts as full at once", this);
   if (_background) _background->SetRaycastTarget(true);
   else engine::Debug::LogError("FakeSceneLoading: _background is not set; touches are not blocked while loading", this);
-  if (!_canvasGroup) engine::Debug::LogError("FakeSceneLoading: _canvasGroup is not set; the screen goes without a fade", this);
+  if (!_canvasGroup)
+    engine::Debug::LogError("FakeSceneLoading: _canvasGroup is not set; the screen goes without a fade", this);
   ChooseSteps();
 }
 

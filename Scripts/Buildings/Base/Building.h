@@ -16,6 +16,9 @@ class Building : public engine::Behaviour {
 
   // Runs once, when the building is built or restored as built.
   virtual void Initialize() = 0;
+  // The level states switch a built building's work off during tower defence and sieges.
+  virtual void EnableBuilding() {}
+  virtual void DisableBuilding() {}
 
   template <class V>
   void Fields(V& v) {

@@ -1,6 +1,7 @@
 #pragma once
 // An enemy wave: the presets it sends, one after another. A tower-defence wave carries the rewards
 // of its wave window; a siege wave the pause before it starts.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class EnemyWave {
   virtual ~EnemyWave() = default;
 
   virtual std::vector<const EnemiesPreset*> GetEnemyPresets() const = 0;
+  // A copy of the same kind, for a spawner that runs the wave after its asset moved on.
+  virtual std::unique_ptr<EnemyWave> Clone() const = 0;
   virtual int GetTotalEnemiesCount() const {
     int count = 0;
     for (const EnemiesPreset* preset : GetEnemyPresets()) count += preset->GetEnemiesCount();
@@ -50,6 +53,7 @@ class TowerDefenceEnemyWave : public EnemyWave {
   const std::vector<TowerDefenceEnemiesPreset>& EnemiesArray() const { return _enemiesArray; }
 
   std::vector<const EnemiesPreset*> GetEnemyPresets() const override { return detail::PresetPointers(_enemiesArray); }
+  std::unique_ptr<EnemyWave> Clone() const override { return std::make_unique<TowerDefenceEnemyWave>(*this); }
 
   template <class V>
   void Fields(V& v) {
@@ -69,6 +73,7 @@ class SiegeEnemyWave : public EnemyWave {
   const std::vector<SiegeEnemiesPreset>& EnemiesArray() const { return _enemiesArray; }
 
   std::vector<const EnemiesPreset*> GetEnemyPresets() const override { return detail::PresetPointers(_enemiesArray); }
+  std::unique_ptr<EnemyWave> Clone() const override { return std::make_unique<SiegeEnemyWave>(*this); }
 
   template <class V>
   void Fields(V& v) {

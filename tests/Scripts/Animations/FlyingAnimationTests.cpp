@@ -40,6 +40,17 @@ TEST_F(FlyingAnimationTest, ThePhaseWrapsByWholeTurnsSoTheHeightNeverJumps) {
   }
 }
 
+TEST_F(FlyingAnimationTest, StaysSmoothWellPastThreeHundredAndSixty) {
+  FlyingAnimation flying(view, 100, 1);
+  double unwrapped = 0;
+  for (int i = 0; i < 100; ++i) {
+    flying.Animate(0.05f);
+    unwrapped += 100.0 * 0.05;
+    ASSERT_NEAR(view->localPosition().y, std::sin(unwrapped), 2e-3) << "phase " << unwrapped;
+  }
+  ASSERT_GT(unwrapped, 360.0);
+}
+
 TEST_F(FlyingAnimationTest, ALongFrameWrapsByAsManyTurnsAsItTakes) {
   FlyingAnimation flying(view, 1, 1);
   flying.Animate(100);

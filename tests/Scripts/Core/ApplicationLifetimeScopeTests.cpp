@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/CameraRig/CameraBrain.h"
@@ -57,7 +59,10 @@ class ApplicationLifetimeScopeTest : public ::testing::Test {
   ApplicationLifetimeScopeTest() {
     engine::SceneManager::SetBuildList({
         {"Boot", {}},
-        {"Game", [] { return [](engine::Scene&) { engine::GameObject::Create("Game Scope")->AddComponent<GameScopeProbe>(); }; }},
+        {"Game",
+         [] {
+           return [](engine::Scene&) { engine::GameObject::Create("Game Scope")->AddComponent<GameScopeProbe>(); };
+         }},
     });
     settings = world.Service<engine::AssetDatabase>().Add("settings", std::make_unique<GameSettings>()).Get();
     EXPECT_TRUE(engine::SetField(*settings, "_defaultZoom",
@@ -67,6 +72,7 @@ class ApplicationLifetimeScopeTest : public ::testing::Test {
   ~ApplicationLifetimeScopeTest() override {
     GameScopeProbe::onBuilt = nullptr;
     engine::SceneManager::SetBuildList({});
+    engine::SceneManager::SetSimulatedLoadFrames(3);
   }
 
   // Builds the boot scene; fields named in `unset` are left empty.
@@ -214,7 +220,6 @@ TEST_F(ApplicationLifetimeScopeTest, DestroyingTheScopeFiresItsTokenAndEndsTheLo
   EXPECT_TRUE(token.IsCancellationRequested());
   EXPECT_FALSE(GameSceneActive());
   EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
-  engine::SceneManager::SetSimulatedLoadFrames(3);
 }
 
 class ApplicationLifetimeScopeMissingTest : public ApplicationLifetimeScopeTest,

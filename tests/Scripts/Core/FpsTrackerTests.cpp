@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +24,9 @@ struct Pushed {
   bool log;
   bool operator==(const Pushed&) const = default;
 };
-void PrintTo(const Pushed& p, std::ostream* os) { *os << "frame " << p.frame << " '" << p.message << "' log " << p.log; }
+void PrintTo(const Pushed& p, std::ostream* os) {
+  *os << "frame " << p.frame << " '" << p.message << "' log " << p.log;
+}
 
 class RecordingAnalytics : public FpsTracker::IAnalyticsService {
  public:

@@ -1,0 +1,48 @@
+#include "Scripts/Buildings/BuildingsContainer.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Scripts/Progression/GameProgression.h"
+
+namespace Scripts::Buildings {
+
+using TowerDefence::Triggers::PurchaseTrigger;
+
+std::vector<Base::Building*> BuildingsContainer::AllBuildings() const {
+  std::vector<Base::Building*> buildings;
+  buildings.reserve(_buildings.size());
+  for (const engine::Ref<Base::Building>& building : _buildings)
+    if (Base::Building* b = building.Get()) buildings.push_back(b);
+  return buildings;
+}
+
+void BuildingsContainer::EnableAllBuildings() {
+  for (Base::Building* building : AllBuildings())
+    if (building->gameObject()->activeInHierarchy()) building->EnableBuilding();
+}
+
+void BuildingsContainer::DisableAllBuildings() {
+  for (Base::Building* building : AllBuildings())
+    if (building->gameObject()->activeInHierarchy()) building->DisableBuilding();
+}
+
+void BuildingsContainer::EnableAllPurchaseTriggers() {
+  for (Base::Building* building : AllBuildings()) {
+    PurchaseTrigger* zone = building->PurchaseTrigger();
+    if (zone == nullptr || zone->IsDestroying() || zone->InDemonstration()) continue;
+    const Progression::SaveKey* key = zone->SaveKey();
+    if (key == nullptr || !Progression::GameProgression::IsUnlocked(*key)) continue;
+    if (!zone->gameObject()->activeSelf()) zone->EnableTrigger();
+  }
+}
+
+void BuildingsContainer::DisableAllPurchaseTriggers() {
+  for (Base::Building* building : AllBuildings()) {
+    PurchaseTrigger* zone = building->PurchaseTrigger();
+    if (zone == nullptr || zone->IsDestroying() || zone->InDemonstration()) continue;
+    zone->DisableTrigger();
+  }
+}
+
+void BuildingsContainer::CheckBuildingNodes(bool, bool) {}
+
+}  // namespace Scripts::Buildings
