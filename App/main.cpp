@@ -15,6 +15,7 @@
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Prefs/SqlitePrefsStore.h"
 #include "RunnerOptions.h"
+#include "Scripts/RegisterScriptTypes.h"
 #include "ZorrelCommons/Runtime/RegisterFrameworkTypes.h"
 
 namespace {
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
     {
       engine::World world(options.seed);
       engine::Random::InitState(options.seed);
-      ZorrelCommons::Runtime::RegisterFrameworkTypes(world.Service<engine::TypeRegistry>());
+      engine::TypeRegistry& types = world.Service<engine::TypeRegistry>();
+      ZorrelCommons::Runtime::RegisterFrameworkTypes(types);
+      Scripts::RegisterScriptTypes(types);
       if (!options.inputFile.empty()) {
         auto script = engine::ScriptedInput::LoadFile(options.inputFile);
         if (!script.Ok()) return Fail(script.Error());

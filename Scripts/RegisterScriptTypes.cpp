@@ -1,5 +1,27 @@
 #include "Scripts/RegisterScriptTypes.h"
 
+#include "Scripts/Buildings/BuildingsContainer.h"
+#include "Scripts/Buildings/ResourceContainers.h"
+#include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
+#include "Scripts/Minions/Minion.h"
+#include "Scripts/Scene/Fog/FogManager.h"
+#include "Scripts/TowerDefence/Triggers/SkipTimerTrigger.h"
+#include "Scripts/TowerDefence/UI/UiLevelProgression.h"
+#include "Scripts/TowerDefence/UI/UiWaveDivision.h"
+#include "Scripts/UI/UiLevelCompletedWindow.h"
+#include "Scripts/UI/UiLevelLoseWindow.h"
+#include "Scripts/UI/UiPlayerExperienceDisplay.h"
+#include "Scripts/UI/UiRewardDisplay.h"
+#include "Scripts/UI/UiSiegeCompletedWindow.h"
+#include "Scripts/UI/UiTimerDisplay.h"
+#include "Scripts/UI/UiWaveCompletedWindow.h"
+#include "Scripts/UI/Upgrades/UiUpgradeWindow.h"
+#include "Scripts/Units/Base/Configs/EnemyConfig.h"
+#include "Scripts/Units/Spawner/EnemySpawner.h"
+#include "Scripts/Units/Spawner/SpawnPointKey.h"
+#include "Scripts/Units/Tools/Tool.h"
+#include "Scripts/Weapons/WeaponPoint.h"
 #include "Scripts/Buildings/Base/FakeBuilding.h"
 #include "Scripts/Core/Components/ChildrenRendererActive.h"
 #include "Scripts/Core/Components/DisplayRadius.h"
@@ -7,6 +29,29 @@
 #include "Scripts/Core/ApplicationLifetimeScope.h"
 #include "Scripts/Core/FpsTracker.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Core/Debug/Cheats.h"
+#include "Scripts/Core/Debug/DebugOperations.h"
+#include "Scripts/Core/Debug/ProgressionTest.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Core/GameBootstrapper.h"
+#include "Scripts/Units/Base/Configs/PlayerConfig.h"
+#include "Scripts/Units/Player/PlayerSpawnPoint.h"
+#include "Scripts/Units/Player/UiStackMaxDisplayRoot.h"
+#include "Scripts/Units/Spawner/EnemySpawnPoints.h"
+#include "Scripts/Units/Spawner/EnemyRunAwayPoints.h"
+#include "Scripts/Sources/SourcesContainer.h"
+#include "Scripts/Minions/MinionAwaitingPoints.h"
+#include "Scripts/Buildings/Warehouses/WarehouseShowSourcesPoints.h"
+#include "Scripts/UI/Upgrades/UpgradesCanvas.h"
+#include "Scripts/Core/QuestSystem/QuestsContainer.h"
+#include "Scripts/Sieges/DemonstrateFirstStealing.h"
+#include "Scripts/Sieges/InvokeEnemySiege.h"
+#include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
+#include "Scripts/TowerDefence/Triggers/SetTowerDefenceTriggerActive.h"
+#include "Scripts/UI/UiFillPlayerHealthDisplay.h"
+#include "Scripts/UI/UiPlayerResourceDisplay.h"
+#include "Scripts/UI/UiTemporaryUpgradesWindow.h"
+#include "Scripts/UI/UiTutorialMessage.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Levels/LevelConfig.h"
@@ -45,9 +90,54 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Asset<Levels::LevelConfig>("LevelConfig");
   registry.Component<Weapons::Weapon>("Weapon");
   registry.Asset<Core::GameSettings>("GameSettings");
+  registry.Asset<Sieges::EnemySiegePreset>("EnemySiegePreset");
+  registry.Component<Core::Cheats>("Cheats");
+  registry.Component<Core::DebugOperations>("DebugOperations");
+  registry.Component<Core::ProgressionTest>("ProgressionTest");
+  registry.Component<Core::GameBootstrapper>("GameBootstrapper");
+  registry.Asset<Units::Base::Configs::PlayerConfig>("PlayerConfig");
+  registry.Component<Units::Player::PlayerSpawnPoint>("PlayerSpawnPoint");
+  registry.Component<Units::Player::UiStackMaxDisplayRoot>("UiStackMaxDisplayRoot");
+  registry.Component<Units::Spawner::EnemySpawnPoints>("EnemySpawnPoints");
+  registry.Component<Units::Spawner::EnemyRunAwayPoints>("EnemyRunAwayPoints");
+  registry.Component<Sources::SourcesContainer>("SourcesContainer");
+  registry.Component<Minions::MinionAwaitingPoints>("MinionAwaitingPoints");
+  registry.Component<Buildings::Warehouses::WarehouseShowSourcesPoints>("WarehouseShowSourcesPoints");
+  registry.Component<UI::Upgrades::UpgradesCanvas>("UpgradesCanvas");
+  registry.Component<Core::QuestSystem::QuestsContainer>("QuestsContainer");
+  registry.Component<Sieges::DemonstrateFirstStealing>("DemonstrateFirstStealing");
+  registry.Component<Sieges::InvokeEnemySiege>("InvokeEnemySiege");
+  registry.Component<TowerDefence::Triggers::TowerDefenceTrigger>("TowerDefenceTrigger");
+  registry.Component<TowerDefence::Triggers::SetTowerDefenceTriggerActive>("SetTowerDefenceTriggerActive");
+  registry.Component<UI::UiFillPlayerHealthDisplay>("UiFillPlayerHealthDisplay");
+  registry.Component<UI::UiPlayerResourceDisplay>("UiPlayerResourceDisplay");
+  registry.Component<UI::UiTemporaryUpgradesWindow>("UiTemporaryUpgradesWindow");
+  registry.Component<UI::UiTutorialMessage>("UiTutorialMessage");
   registry.Component<Core::ApplicationLifetimeScope>("ApplicationLifetimeScope");
   registry.Component<Scene::FakeSceneLoading>("FakeSceneLoading");
   registry.Component<Core::FpsTracker>("FpsTracker");
+  registry.Component<Scene::Fog::FogManager>("FogManager");
+  registry.Component<Buildings::BuildingsContainer>("BuildingsContainer");
+  registry.Component<Buildings::ResourceContainers>("ResourceContainers");
+  registry.Component<Buildings::UI::UiUpgradeResourceContainerWindow>("UiUpgradeResourceContainerWindow");
+  registry.Component<Units::Spawner::EnemySpawner>("EnemySpawner");
+  registry.Asset<Units::Spawner::SpawnPointKey>("SpawnPointKey");
+  registry.Asset<Units::Base::Configs::EnemyConfig>("EnemyConfig");
+  registry.Component<Minions::Minion>("Minion");
+  registry.Component<Weapons::WeaponPoint>("WeaponPoint");
+  registry.Component<Units::Tools::Tool>("Tool");
+  registry.Component<Idler::IdlerInventoryPoint>("IdlerInventoryPoint");
+  registry.Component<TowerDefence::Triggers::SkipTimerTrigger>("SkipTimerTrigger");
+  registry.Component<TowerDefence::UI::UiLevelProgression>("UiLevelProgression");
+  registry.Component<TowerDefence::UI::UiWaveDivision>("UiWaveDivision");
+  registry.Component<UI::UiPlayerExperienceDisplay>("UiPlayerExperienceDisplay");
+  registry.Component<UI::UiRewardDisplay>("UiRewardDisplay");
+  registry.Component<UI::UiLevelCompletedWindow>("UiLevelCompletedWindow");
+  registry.Component<UI::UiLevelLoseWindow>("UiLevelLoseWindow");
+  registry.Component<UI::UiWaveCompletedWindow>("UiWaveCompletedWindow");
+  registry.Component<UI::UiSiegeCompletedWindow>("UiSiegeCompletedWindow");
+  registry.Component<UI::UiTimerDisplay>("UiTimerDisplay");
+  registry.Component<UI::Upgrades::UiUpgradeWindow>("UiUpgradeWindow");
 }
 
 }  // namespace Scripts

@@ -84,7 +84,10 @@ void SceneManager::AdvanceLoads(World& world) {
     auto op = loads->ops[i];
     if (op->_framesLeft > 0) {
       op->_framesLeft--;
-      op->_progress = 0.9f * static_cast<float>(op->_framesTotal - op->_framesLeft) / static_cast<float>(op->_framesTotal);
+      // Ready reads exactly 0.9, so a caller's `progress() >= 0.9f` holds however many frames the load takes.
+      op->_progress = op->_framesLeft == 0 ? 0.9f
+                                           : 0.9f * static_cast<float>(op->_framesTotal - op->_framesLeft) /
+                                                 static_cast<float>(op->_framesTotal);
     }
   }
   for (size_t i = 0; i < loads->ops.size(); ++i) {

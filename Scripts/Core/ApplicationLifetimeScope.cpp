@@ -23,12 +23,6 @@ T& Require(const engine::Ref<T>& field, const char* name) {
   if (!value) throw engine::EngineError(std::string("ApplicationLifetimeScope: ") + name + " is not set");
   return *value;
 }
-// TEMPORARY until GameSettings carries _targetFrameRate (its default is 300).
-template <class S>
-int TargetFrameRateOf(const S& settings) {
-  if constexpr (requires { settings.TargetFrameRate(); }) return settings.TargetFrameRate();
-  else return 300;
-}
 }  // namespace
 
 void ApplicationLifetimeScope::Configure(engine::ContainerBuilder& builder) {
@@ -43,7 +37,7 @@ void ApplicationLifetimeScope::Configure(engine::ContainerBuilder& builder) {
   Require(_fakeSceneLoading, "_fakeSceneLoading");
   Require(_fpsTracker, "_fpsTracker");
 
-  engine::Application::SetTargetFrameRate(TargetFrameRateOf(gameSettings));
+  engine::Application::SetTargetFrameRate(gameSettings.TargetFrameRate());
   _cancellationToken = destroyCancellationToken();
   builder.RegisterInstance(_gameSettings);
   RegisterServices(builder);

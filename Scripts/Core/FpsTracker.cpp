@@ -9,15 +9,6 @@
 
 namespace Scripts::Core {
 
-namespace {
-// TEMPORARY until GameSettings carries _logAverageFPS (its default is true).
-template <class S>
-bool LogAverageFpsOf(const S& settings) {
-  if constexpr (requires { settings.LogAverageFPS(); }) return settings.LogAverageFPS();
-  else return true;
-}
-}  // namespace
-
 void FpsTracker::Construct(IAnalyticsService& analyticsService, GameSettings& gameSettings) {
   _analyticsService = &analyticsService;
   _gameSettings = &gameSettings;
@@ -56,7 +47,7 @@ void FpsTracker::Update() {
   }
 
   if (_timeLeftForPush <= 0 && _fpsValuesIsFull) {
-    const bool log = _gameSettings ? LogAverageFpsOf(*_gameSettings) : true;
+    const bool log = _gameSettings ? _gameSettings->LogAverageFPS() : true;
     _analyticsService->Push(_messageText + std::to_string(AverageFps()), log);
     _timeLeftForPush = _pushCooldown;
   }

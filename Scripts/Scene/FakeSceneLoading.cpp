@@ -1,6 +1,7 @@
 #include "Scripts/Scene/FakeSceneLoading.h"
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
 #include "Engine/UI/UiTweens.h"
@@ -57,6 +58,9 @@ void FakeSceneLoading::Fill() {
   float target = 1;
   if (last) duration = RandomExtensions::Random(_lastStepDuration);
   else target = _steps[static_cast<size_t>(_stepId)];
+  engine::Debug::Log(engine::Format("Loading step {0} of {1}: bar to {2:F2} in {3:F2} s", _stepId + 1, _steps.size() + 1,
+                                    target, duration),
+                     this);
   engine::DOFillAmount(_loadingFill.Get(), target, duration)
       .SetDelay(delay)
       .SetEase(_loadingEase)

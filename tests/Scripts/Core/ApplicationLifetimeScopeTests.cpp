@@ -179,6 +179,12 @@ TEST_F(ApplicationLifetimeScopeTest, RegistersTheAppWideServicesAndStartsTheLoad
   EXPECT_EQ(fill->fillAmount(), 0.0f);
 }
 
+TEST_F(ApplicationLifetimeScopeTest, TheTargetFrameRateComesFromTheSettings) {
+  ASSERT_TRUE(engine::SetField(*settings, "_targetFrameRate", "60").Ok());
+  Boot();
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+}
+
 TEST_F(ApplicationLifetimeScopeTest, TheGameSceneScopeSeesEveryRegistrationAndTheTrackerReports) {
   std::vector<std::string> resolved;
   GameScopeProbe::onBuilt = [&](engine::IObjectResolver& resolver) {

@@ -82,6 +82,13 @@ TEST_F(FpsTrackerTest, ARingFilledBeforeTheTimerRunsOutWaitsForTheTimer) {
   EXPECT_EQ(analytics.pushed, (std::vector<Pushed>{{1280, "fps=64", true}}));
 }
 
+TEST_F(FpsTrackerTest, ThePushCarriesTheSettingsLogFlag) {
+  ASSERT_TRUE(engine::SetField(*settings, "_logAverageFPS", "false").Ok());
+  Inject();
+  Tick(1024);
+  EXPECT_EQ(analytics.pushed, (std::vector<Pushed>{{1024, "Average FPS: 64", false}}));
+}
+
 TEST_F(FpsTrackerTest, NothingRunsBeforeInjection) {
   Tick(64 * 30);
   EXPECT_FALSE(tracker->FpsValuesIsFull());

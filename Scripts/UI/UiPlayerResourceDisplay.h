@@ -1,0 +1,43 @@
+#pragma once
+// A HUD counter of one of the hero's resources: follows his wallet of that type and pops on change.
+#include "Engine/Content/References.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Math/Color.h"
+#include "Engine/UI/TextLabel.h"
+#include "Scripts/Money/ResourceType.h"
+
+namespace Scripts::Units::Player {
+class PlayerUnit;
+}
+
+namespace Scripts::UI {
+
+class UiPlayerResourceDisplay : public engine::Behaviour {
+ public:
+  Money::ResourceType ResourceType() const { return _resourceType; }
+  engine::TextLabel* ValueDisplay() const { return _valueDisplay.Get(); }
+
+  // Follows the hero's wallet of this counter's type, shows its amount and keeps the label's colour
+  // as the one it returns to.
+  void Construct(Units::Player::PlayerUnit& playerUnit);
+  void OnDestroy() override { _walletChanged.Disconnect(); }
+
+  template <class V>
+  void Fields(V& v) {
+    v("_resourceType", _resourceType);
+    v("_valueDisplay", _valueDisplay);
+  }
+
+ private:
+  void OnWalletChanged(int value);
+  void Show(int value);
+
+  Money::ResourceType _resourceType = Money::ResourceType::Crystals;
+  engine::Ref<engine::TextLabel> _valueDisplay;
+  engine::Color _defaultColor = engine::Color::white;
+  engine::ScopedConnection _walletChanged;
+};
+
+}  // namespace Scripts::UI

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/Scripts/Levels/LevelFlowFixture.h"
+
+namespace Scripts::Levels::Testing {
+namespace {
+
+using State = Game::State;
+
+TEST_F(LevelFlowTest, EnteringIdleAtStartRaisesNoStateChange) {
+  Build();
+  EXPECT_EQ(game->CurrentState(), State::Idle);
+  EXPECT_TRUE(stateChanges.empty());
+  EXPECT_TRUE(game->StateMachine().IsInState<IdleState>());
+}
+
+TEST_F(LevelFlowTest, EachLaterSwitchRaisesOnceWithTheKindAlreadyCurrent) {
+  Build();
+  std::vector<int> seenCurrent;
+  game->StateChanged.Subscribe([&](State) { seenCurrent.push_back(static_cast<int>(game->CurrentState())); });
+
+  EnterTowerDefence();
+  game->StateMachine().SetState<IdleState>();
+  game->StateMachine().SetState<SiegeState>();
+  game->StateMachine().SetState<IdleState>();
+
+  EXPECT_EQ(stateChanges, (std::vector<int>{1, 0, 2, 0}));
+  EXPECT_EQ(seenCurrent, stateChanges);
+}
+
+TEST_F(LevelFlowTest, UpdateStateIgnoresWhatIsNotOneOfItsStates) {
+  Build();
+  EnterTowerDefence();
+  stateChanges.clear();
+
+  game->UpdateState(nullptr);
+  game->UpdateState(&game->TowerDefenceGameState());
+
+  EXPECT_EQ(game->CurrentState(), State::TowerDefence);
+  EXPECT_TRUE(stateChanges.empty());
+}
+
+TEST_F(LevelFlowTest, TheStateKindsKeepTheirNumbers) {
+  EXPECT_EQ(static_cast<int>(State::Idle), 0);
+  EXPECT_EQ(static_cast<int>(State::TowerDefence), 1);
+  EXPECT_EQ(static_cast<int>(State::Siege), 2);
+}
+
+}  // namespace
+}  // namespace Scripts::Levels::Testing
