@@ -10,7 +10,6 @@ class UiTemporaryUpgradesWindow : public engine::Behaviour {
  public:
   // A request while the window is open or opening is ignored.
   void Open();
-  void Close();
   bool IsOpened() const { return _isOpened; }
   float OpenWindowDelay() const { return _openWindowDelay; }
 

@@ -116,6 +116,16 @@ class HeroProbe : public engine::Behaviour, public engine::Injectable<HeroProbe>
   }
 };
 
+// A building whose re-enabling (the idle state's entry) runs a hook.
+class ProbeBuilding : public Buildings::Base::Building {
+ public:
+  static inline std::function<void()> onEnabled;
+  void Initialize() override {}
+  void EnableBuilding() override {
+    if (onEnabled) onEnabled();
+  }
+};
+
 // Writes to the preference store, with a hook that runs on each (the weapon selection is seen there).
 class RecordingStore final : public engine::PrefsStore {
  public:
@@ -150,45 +160,21 @@ class RecordingStore final : public engine::PrefsStore {
   engine::MemoryPrefsStore _store;
 };
 
-// The twenty-two components the scope takes from the scene, in its registration order.
-struct HierarchyEntry {
-  const char* typeName;
-  std::function<void(engine::GameObject*)> add;
+// Registers some of the scope's types before the scope does, so that the container's error names
+// the first of the scope's own registrations that repeats one of them.
+class OrderProbeBootstrapper : public GameBootstrapper {
+ public:
+  static inline std::vector<std::function<void(engine::ContainerBuilder&)>> preRegistrations;
+
+ protected:
+  void Configure(engine::ContainerBuilder& builder) override {
+    for (const auto& preRegister : preRegistrations) preRegister(builder);
+    GameBootstrapper::Configure(builder);
+  }
 };
 
-std::vector<HierarchyEntry> HierarchyEntries() {
-  auto add = [](auto* tag) {
-    using T = std::remove_pointer_t<decltype(tag)>;
-    return [](engine::GameObject* go) { go->AddComponent<T>(); };
-  };
-  return {
-      {"Joystick", add(static_cast<engine::Joystick*>(nullptr))},
-      {"EnemySpawner", add(static_cast<Units::Spawner::EnemySpawner*>(nullptr))},
-      {"SkipTimerTrigger", add(static_cast<TowerDefence::Triggers::SkipTimerTrigger*>(nullptr))},
-      {"TowerDefenceTrigger", add(static_cast<TowerDefence::Triggers::TowerDefenceTrigger*>(nullptr))},
-      {"EnemySpawnPoints", add(static_cast<Units::Spawner::EnemySpawnPoints*>(nullptr))},
-      {"EnemyRunAwayPoints", add(static_cast<Units::Spawner::EnemyRunAwayPoints*>(nullptr))},
-      {"BuildingsContainer", nullptr},  // made with its buildings
-      {"ResourceContainers", add(static_cast<Buildings::ResourceContainers*>(nullptr))},
-      {"SourcesContainer", add(static_cast<Sources::SourcesContainer*>(nullptr))},
-      {"SetTowerDefenceTriggerActive", add(static_cast<TowerDefence::Triggers::SetTowerDefenceTriggerActive*>(nullptr))},
-      {"UiUpgradeWindow", add(static_cast<UI::Upgrades::UiUpgradeWindow*>(nullptr))},
-      {"InvokeEnemySiege", add(static_cast<Sieges::InvokeEnemySiege*>(nullptr))},
-      {"MinionAwaitingPoints", add(static_cast<Minions::MinionAwaitingPoints*>(nullptr))},
-      {"WarehouseShowSourcesPoints", add(static_cast<Buildings::Warehouses::WarehouseShowSourcesPoints*>(nullptr))},
-      {"UiUpgradeResourceContainerWindow", add(static_cast<Buildings::UI::UiUpgradeResourceContainerWindow*>(nullptr))},
-      {"UpgradesCanvas", add(static_cast<UI::Upgrades::UpgradesCanvas*>(nullptr))},
-      {"UiLevelProgression", add(static_cast<TowerDefence::UI::UiLevelProgression*>(nullptr))},
-      {"FogManager", add(static_cast<Scene::Fog::FogManager*>(nullptr))},
-      {"UiStackMaxDisplayRoot", add(static_cast<Units::Player::UiStackMaxDisplayRoot*>(nullptr))},
-      {"UiTutorialMessage", add(static_cast<UI::UiTutorialMessage*>(nullptr))},
-      {"QuestsContainer", add(static_cast<QuestSystem::QuestsContainer*>(nullptr))},
-      {"DemonstrateFirstStealing", add(static_cast<Sieges::DemonstrateFirstStealing*>(nullptr))},
-  };
-}
-
 class GameBootstrapperTest : public ::testing::Test {
- protected:
+ public:
   GameBootstrapperTest() {
     RegisterScriptTypes(world.Service<engine::TypeRegistry>());
     world.Service<engine::TypeRegistry>().Component<HeroProbe>("HeroProbe");
@@ -212,7 +198,6 @@ class GameBootstrapperTest : public ::testing::Test {
 
     engine::GameObject* woodMinion = assets.CreateTemplate("wood-minion", "Wood Minion");
     minionTemplate = woodMinion->AddComponent<Minions::Minion>();
-    EXPECT_TRUE(engine::SetField(*settings, "_minionTemplates", "{}").Ok());
 
     engine::GameObject* hero = assets.CreateTemplate("hero", "Hero");
     heroTemplate = hero->AddComponent<PlayerUnit>();
@@ -223,7 +208,11 @@ class GameBootstrapperTest : public ::testing::Test {
     BootApplication();
     store->writes.clear();
   }
-  ~GameBootstrapperTest() override { HeroProbe::onInjected = nullptr; }
+  ~GameBootstrapperTest() override {
+    HeroProbe::onInjected = nullptr;
+    ProbeBuilding::onEnabled = nullptr;
+    OrderProbeBootstrapper::preRegistrations.clear();
+  }
 
   Progression::SaveKey* MakeKey(const std::string& id, const std::string& key) {
     auto saveKey = std::make_unique<Progression::SaveKey>();
@@ -277,13 +266,12 @@ class GameBootstrapperTest : public ::testing::Test {
     return counter;
   }
 
-  // The game scene: the scope, its interface, the hero's spawn point, one building and the first
-  // `hierarchyCount` of the components the scope registers from the scene.
-  GameBootstrapper* BuildGameScene(size_t hierarchyCount = 22) {
-    buildings = nullptr;
+  // The game scene: the scope, its interface, the hero's spawn point, two buildings and the
+  // components the scope registers from the scene.
+  GameBootstrapper* BuildGameScene() {
     world.BeginActivationBatch();
     engine::GameObject* scopeObject = engine::GameObject::Create("Game Scope");
-    scope = scopeObject->AddComponent<GameBootstrapper>();
+    scope = orderProbe ? scopeObject->AddComponent<OrderProbeBootstrapper>() : scopeObject->AddComponent<GameBootstrapper>();
     scope->SetParent(engine::Ref<engine::LifetimeScope>(appScope));
 
     engine::Transform* canvas = engine::CreateUIObject("Canvas")->transform();
@@ -317,23 +305,31 @@ class GameBootstrapperTest : public ::testing::Test {
     auto* lonelyBuilding = Add<Buildings::Base::FakeBuilding>("Statue");
     EXPECT_TRUE(engine::SetFieldRef(*lonelyBuilding, "_saveKey", MakeKey("statue-key-" + std::to_string(scenes), "Statue")).Ok());
 
-    const std::vector<HierarchyEntry> entries = HierarchyEntries();
-    for (size_t i = 0; i < entries.size() && i < hierarchyCount; ++i) {
-      engine::GameObject* go = engine::GameObject::Create(entries[i].typeName);
-      if (entries[i].add) {
-        entries[i].add(go);
-      } else {
-        buildings = go->AddComponent<Buildings::BuildingsContainer>();
-        EXPECT_TRUE(engine::SetFieldRefs(*buildings, "_buildings", {tower, lonelyBuilding}).Ok());
-      }
-    }
+    // The components the scope takes from the scene, each on an object named after its type.
+    Add<engine::Joystick>("Joystick");
+    Add<Units::Spawner::EnemySpawner>("EnemySpawner");
+    Add<TowerDefence::Triggers::SkipTimerTrigger>("SkipTimerTrigger");
+    Add<TowerDefence::Triggers::TowerDefenceTrigger>("TowerDefenceTrigger");
+    Add<Units::Spawner::EnemySpawnPoints>("EnemySpawnPoints");
+    Add<Units::Spawner::EnemyRunAwayPoints>("EnemyRunAwayPoints");
+    buildings = Add<Buildings::BuildingsContainer>("BuildingsContainer");
+    EXPECT_TRUE(engine::SetFieldRefs(*buildings, "_buildings", {tower, lonelyBuilding}).Ok());
+    Add<Buildings::ResourceContainers>("ResourceContainers");
+    Add<Sources::SourcesContainer>("SourcesContainer");
+    Add<TowerDefence::Triggers::SetTowerDefenceTriggerActive>("SetTowerDefenceTriggerActive");
+    Add<UI::Upgrades::UiUpgradeWindow>("UiUpgradeWindow");
+    Add<Sieges::InvokeEnemySiege>("InvokeEnemySiege");
+    Add<Minions::MinionAwaitingPoints>("MinionAwaitingPoints");
+    Add<Buildings::Warehouses::WarehouseShowSourcesPoints>("WarehouseShowSourcesPoints");
+    Add<Buildings::UI::UiUpgradeResourceContainerWindow>("UiUpgradeResourceContainerWindow");
+    Add<UI::Upgrades::UpgradesCanvas>("UpgradesCanvas");
+    Add<TowerDefence::UI::UiLevelProgression>("UiLevelProgression");
+    Add<Scene::Fog::FogManager>("FogManager");
+    Add<Units::Player::UiStackMaxDisplayRoot>("UiStackMaxDisplayRoot");
+    Add<UI::UiTutorialMessage>("UiTutorialMessage");
+    Add<QuestSystem::QuestsContainer>("QuestsContainer");
+    Add<Sieges::DemonstrateFirstStealing>("DemonstrateFirstStealing");
 
-    if (!buildings) {
-      // Left out of the scene, but the scope's field still needs one: kept in another scene.
-      engine::GameObject* elsewhere = engine::GameObject::Create("BuildingsContainer elsewhere");
-      engine::Object::DontDestroyOnLoad(elsewhere);
-      buildings = elsewhere->AddComponent<Buildings::BuildingsContainer>();
-    }
     const std::vector<std::pair<const char*, engine::Object*>> refs{
         {"_gameSettings", settings},
         {"_playerConfig", playerConfig},
@@ -368,10 +364,11 @@ class GameBootstrapperTest : public ::testing::Test {
   }
   std::vector<PlayerUnit*> Heroes() { return world.FindObjectsOfType<PlayerUnit>(true); }
 
-  engine::World world;
+  // The store outlives the world, so that nothing written while the world ends reaches another store.
   std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>();
   engine::PrefsScope prefs{store};
   engine::LogCapture logs;
+  engine::World world;
 
   GameSettings* settings = nullptr;
   Levels::LevelConfig* level = nullptr;
@@ -385,6 +382,7 @@ class GameBootstrapperTest : public ::testing::Test {
   engine::VirtualCamera* demonstrationCamera = nullptr;
 
   bool allBuildingsUnlocked = false;
+  bool orderProbe = false;
   std::function<void()> beforeBuild;
   int scenes = 0;
   GameBootstrapper* scope = nullptr;
@@ -486,20 +484,37 @@ TEST_F(GameBootstrapperTest, RegistersTheTwentyTwoSceneComponentsAndTheFiveScope
   EXPECT_EQ(&c.Resolve<Levels::Game>(), &c.Resolve<Levels::Game>());
 }
 
-// The container takes the scene's components in the scope's order; the first one missing is the one
-// the failed build names, so removing them from the end walks the order.
-TEST_F(GameBootstrapperTest, SceneComponentsAreRegisteredInTheirOrder) {
-  const std::vector<HierarchyEntry> entries = HierarchyEntries();
-  for (size_t present = 0; present < entries.size(); ++present) {
+struct Registration {
+  std::string typeName;
+  std::function<void(engine::ContainerBuilder&)> preRegister;
+};
+
+// The scope's forty registrations in order, each as another registration of the same type.
+std::vector<Registration> ScopeRegistrations(GameBootstrapperTest& t);
+
+TEST_F(GameBootstrapperTest, RegistersInstancesThenSceneComponentsThenScopedTypesInTheirOrder) {
+  orderProbe = true;
+  const std::vector<Registration> registrations = ScopeRegistrations(*this);
+  ASSERT_EQ(registrations.size(), 13u + 22u + 5u);
+  for (size_t first = 0; first < registrations.size(); ++first) {
     logs.Clear();
-    GameBootstrapper* built = BuildGameScene(present);
-    EXPECT_FALSE(built->built()) << entries[present].typeName;
-    EXPECT_TRUE(logs.ContainsSubstring(engine::LogType::Error, std::string("expected exactly one ") +
-                                                                   entries[present].typeName + " in scene"))
-        << "with the first " << present << " present";
+    OrderProbeBootstrapper::preRegistrations.clear();
+    for (size_t i = first; i < registrations.size(); ++i)
+      OrderProbeBootstrapper::preRegistrations.push_back(registrations[i].preRegister);
+    EXPECT_FALSE(BuildGameScene()->built());
+    EXPECT_TRUE(logs.ContainsSubstring(engine::LogType::Error,
+                                       "Type '" + registrations[first].typeName + "' is registered twice"))
+        << "registration " << first << " (" << registrations[first].typeName << ")";
     const std::vector<engine::GameObject*> roots = engine::SceneManager::GetActiveScene()->GetRootGameObjects();
     for (engine::GameObject* root : roots) engine::Object::DestroyImmediate(root);
   }
+}
+
+TEST_F(GameBootstrapperTest, AMissingSceneComponentFailsTheBuildNamingIt) {
+  beforeBuild = [this] { engine::Object::DestroyImmediate(world.FindObjectOfType<Scene::Fog::FogManager>(true)); };
+  BuildGameScene();
+  EXPECT_FALSE(scope->built());
+  EXPECT_TRUE(logs.ContainsSubstring(engine::LogType::Error, "expected exactly one FogManager in scene"));
 }
 
 // ---- the registration hook ----
@@ -591,6 +606,28 @@ TEST_F(GameBootstrapperTest, TheBuildCallbackRunsItsStepsInOrder) {
     if (key != "Current_Weapon") return;
     atWeaponSelection = {true, money->ValueDisplay()->text(), true, mainCamera->follow(), experienceDisplay->RegularScale()};
   };
+  struct SeenAtIdle {
+    bool run = false;
+    bool weaponSelected = false;
+    bool cameraOnHero = false;
+    bool skipZoneShown = false;
+    bool startZoneOffered = false;
+    bool startZoneHasRoot = false;
+  } atIdleEntry;
+  beforeBuild = [&] {
+    auto* probe = Add<ProbeBuilding>("Probe Building");
+    EXPECT_TRUE(engine::SetFieldRefs(*buildings, "_buildings", {probe}).Ok());
+    ProbeBuilding::onEnabled = [&] {
+      auto* skipZone = world.FindObjectOfType<TowerDefence::Triggers::SkipTimerTrigger>(true);
+      auto* startZone = world.FindObjectOfType<TowerDefence::Triggers::TowerDefenceTrigger>(true);
+      atIdleEntry = {true,
+                     engine::PlayerPrefs::HasKey("Current_Weapon"),
+                     mainCamera->follow() != nullptr && mainCamera->follow() == scope->PlayerUnit()->transform(),
+                     skipZone->gameObject()->activeSelf(),
+                     startZone->IsActive(),
+                     startZone->Root() != nullptr};
+    };
+  };
   BuildGameScene();
   ASSERT_TRUE(scope->built());
   PlayerUnit* hero = scope->PlayerUnit();
@@ -614,7 +651,14 @@ TEST_F(GameBootstrapperTest, TheBuildCallbackRunsItsStepsInOrder) {
   EXPECT_EQ(Camera().TargetFollowOffset(), engine::Vector3(0, 12, -9));
   EXPECT_EQ(mainCamera->GetComponent<engine::FollowOffset>()->followOffset(), engine::Vector3(0, 12, -9));
   EXPECT_FALSE(demonstrationCamera->gameObject()->activeSelf());
-  // 6. idle, entered without a state change.
+  // 6. idle after the weapon and the camera, before the zones are set up.
+  ASSERT_TRUE(atIdleEntry.run);
+  EXPECT_TRUE(atIdleEntry.weaponSelected);
+  EXPECT_TRUE(atIdleEntry.cameraOnHero);
+  EXPECT_TRUE(atIdleEntry.skipZoneShown);
+  EXPECT_TRUE(atIdleEntry.startZoneOffered);
+  EXPECT_FALSE(atIdleEntry.startZoneHasRoot);
+  // Entered without a state change.
   auto& game = Container().Resolve<Levels::Game>();
   EXPECT_EQ(game.CurrentState(), Levels::Game::State::Idle);
   EXPECT_TRUE(game.StateMachine().IsInState<Levels::States::IdleState>());
@@ -779,6 +823,72 @@ TEST_F(GameBootstrapperTest, OnceDestroyedTheScopeHearsNeitherTheCameraNorTheHer
   EXPECT_EQ(Camera().DemonstrationCount(), 0);
   experience.Setup(1, 1);
   EXPECT_FALSE(upgradesWindow->IsOpened());
+}
+
+template <class T>
+Registration SceneComponent(GameBootstrapperTest& t) {
+  return {engine::TypeName<T>(), [&t](engine::ContainerBuilder& b) { b.RegisterInstance(t.world.FindObjectOfType<T>(true)); }};
+}
+template <class T>
+Registration Instance(T* const& object) {
+  return {engine::TypeName<T>(), [&object](engine::ContainerBuilder& b) { b.RegisterInstance(object); }};
+}
+template <class T, class Make>
+Registration Value(Make make) {
+  return {engine::TypeName<T>(), [make](engine::ContainerBuilder& b) { b.RegisterInstance(make()); }};
+}
+template <class T>
+Registration Scoped() {
+  return {engine::TypeName<T>(), [](engine::ContainerBuilder& b) { b.Register<T>(engine::Lifetime::Scoped); }};
+}
+
+std::vector<Registration> ScopeRegistrations(GameBootstrapperTest& t) {
+  return {
+      Value<UI::UiPlayerResources>(
+          [] { return std::make_shared<UI::UiPlayerResources>(nullptr, nullptr, nullptr, nullptr); }),
+      Instance(t.timerDisplay),
+      Instance(t.heroTemplate),
+      Instance(t.healthDisplay),
+      Value<std::vector<engine::Ref<Levels::LevelConfig>>>([] { return std::vector<engine::Ref<Levels::LevelConfig>>{}; }),
+      Value<Minions::MinionTemplates>([] { return Minions::MinionTemplates{}; }),
+      Instance(t.upgradesWindow),
+      Instance(t.experienceDisplay),
+      Instance(t.loseWindow),
+      Instance(t.waveWindow),
+      Instance(t.levelWindow),
+      Instance(t.siegeWindow),
+      Value<Markers::MarkersManager>([] {
+        return std::make_shared<Markers::MarkersManager>(nullptr, Markers::Data::MarkerTemplates{}, nullptr);
+      }),
+      SceneComponent<engine::Joystick>(t),
+      SceneComponent<Units::Spawner::EnemySpawner>(t),
+      SceneComponent<TowerDefence::Triggers::SkipTimerTrigger>(t),
+      SceneComponent<TowerDefence::Triggers::TowerDefenceTrigger>(t),
+      SceneComponent<Units::Spawner::EnemySpawnPoints>(t),
+      SceneComponent<Units::Spawner::EnemyRunAwayPoints>(t),
+      SceneComponent<Buildings::BuildingsContainer>(t),
+      SceneComponent<Buildings::ResourceContainers>(t),
+      SceneComponent<Sources::SourcesContainer>(t),
+      SceneComponent<TowerDefence::Triggers::SetTowerDefenceTriggerActive>(t),
+      SceneComponent<UI::Upgrades::UiUpgradeWindow>(t),
+      SceneComponent<Sieges::InvokeEnemySiege>(t),
+      SceneComponent<Minions::MinionAwaitingPoints>(t),
+      SceneComponent<Buildings::Warehouses::WarehouseShowSourcesPoints>(t),
+      SceneComponent<Buildings::UI::UiUpgradeResourceContainerWindow>(t),
+      SceneComponent<UI::Upgrades::UpgradesCanvas>(t),
+      SceneComponent<TowerDefence::UI::UiLevelProgression>(t),
+      SceneComponent<Scene::Fog::FogManager>(t),
+      SceneComponent<Units::Player::UiStackMaxDisplayRoot>(t),
+      SceneComponent<UI::UiTutorialMessage>(t),
+      SceneComponent<QuestSystem::QuestsContainer>(t),
+      SceneComponent<Sieges::DemonstrateFirstStealing>(t),
+      Scoped<Units::Spawner::EnemyFactory>(),
+      Scoped<Sieges::EnemySiege>(),
+      Scoped<Minions::MinionsContainer>(),
+      {engine::TypeName<IInputService>(),
+       [](engine::ContainerBuilder& b) { b.Register<JoystickInputService>(engine::Lifetime::Scoped).As<IInputService>(); }},
+      Scoped<Levels::Game>(),
+  };
 }
 
 }  // namespace

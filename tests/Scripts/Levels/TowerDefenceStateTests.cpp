@@ -362,14 +362,16 @@ TEST_P(SpawnerDestroyedTest, EndsThePendingWaitSilently) {
   engine::LogCapture logs;
   engine::Object::Destroy(spawner->gameObject());
   spawner = nullptr;
-  Tick(60);
+  int framesWithSomethingShown = 0;
+  for (int i = 0; i < 60; ++i) {
+    Tick();
+    const bool shown = Shown(waveWindow) || Shown(winWindow) || Shown(loseWindow) || timer->gameObject()->activeSelf();
+    framesWithSomethingShown += shown ? 1 : 0;
+  }
 
   EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
   EXPECT_EQ(logs.Count(engine::LogType::Warning), 0);
-  EXPECT_FALSE(Shown(waveWindow));
-  EXPECT_FALSE(Shown(winWindow));
-  EXPECT_FALSE(Shown(loseWindow));
-  EXPECT_FALSE(timer->gameObject()->activeSelf());
+  EXPECT_EQ(framesWithSomethingShown, 0);
   EXPECT_EQ(starts, c.wait == PendingWaitCase::Countdown ? 0u : 1u);
 }
 
@@ -447,7 +449,7 @@ TEST_P(OutcomeDropsPendingTest, NoWaveWindowOrWaveAfterTheLoss) {
   int framesWithWaveWindow = 0;
   for (int i = 0; i < 40; ++i) {
     framesWithCountdown += timer->gameObject()->activeSelf() ? 1 : 0;
-    framesWithWaveWindow += Shown(waveWindow) ? 1 : 0;
+    framesWithWaveWindow += waveWindow->Button()->interactable() ? 1 : 0;
     Tick();
   }
 
