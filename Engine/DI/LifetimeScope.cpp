@@ -90,10 +90,14 @@ void LifetimeScope::Build() {
     _container->RunBuildSteps();
   } catch (const std::exception& e) {
     Debug::LogError("LifetimeScope '" + name() + "': building the container failed: " + e.what(), this);
+    // A half-built container is not a built scope: nothing may resolve from it.
+    DisposeContainer();
   }
 }
 
-void LifetimeScope::OnDestroy() {
+void LifetimeScope::OnDestroy() { DisposeContainer(); }
+
+void LifetimeScope::DisposeContainer() {
   if (!_container) return;
   ScopeRegistry& registry = World::Current().Service<ScopeRegistry>();
   std::erase_if(registry.built, [this](const Ref<LifetimeScope>& s) { return s.Get() == this || !s; });

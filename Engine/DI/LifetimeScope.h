@@ -52,6 +52,7 @@ class LifetimeScope : public Behaviour {
   virtual void Configure(ContainerBuilder& builder);
 
  private:
+  void DisposeContainer();
   LifetimeScope* FindKeptScope() const;
 
   Ref<LifetimeScope> _parent;

@@ -62,6 +62,11 @@ TowerDefenceState::~TowerDefenceState() {
   // Waits still pending resume cancelled and end without touching this state.
   if (_levelSource) _levelSource->Cancel();
   *_alive = false;
+  // Gone in the middle of a level (the scene unloading): nothing may call back into it.
+  if (Units::Spawner::EnemySpawner* spawner = _enemySpawner.Get())
+    spawner->WaveCompleted.Unsubscribe(this, &TowerDefenceState::OnWaveCompleted);
+  if (Buildings::ResourceContainers* containers = _resourceContainers.Get())
+    containers->ResourcesRanOut.Unsubscribe(this, &TowerDefenceState::RaiseLevelLose);
 }
 
 std::function<void()> TowerDefenceState::Guarded(void (TowerDefenceState::*method)()) {

@@ -232,6 +232,18 @@ TEST_F(LifetimeScopeTest, BuildFailuresAreLoggedNamingTheTypeAndEndTheBuild) {
   }
 }
 
+TEST_F(LifetimeScopeTest, AThrowingBuildCallbackLeavesTheScopeUnbuilt) {
+  LogCapture logs;
+  TestScope* scope = MakeScope("Game", [&](ContainerBuilder& b) {
+    b.RegisterInstance(Settings{5});
+    b.RegisterBuildCallback([](IObjectResolver&) { throw EngineError("no hero"); });
+  });
+  EXPECT_FALSE(scope->built());
+  EXPECT_TRUE(logs.Contains(LogType::Error, "LifetimeScope 'Game': building the container failed: no hero"));
+  Object::Destroy(scope->gameObject());
+  world.Tick(0.02f);  // destroying an unbuilt scope is harmless
+}
+
 TEST_F(LifetimeScopeTest, DestroyDisposesAndReleasesBuiltObjectsAtTheEndOfTheFrame) {
   GameObject::Create("User")->AddComponent<GameUser>();
   TestScope* scope = MakeScope("Game", [&](ContainerBuilder& b) {

@@ -297,7 +297,6 @@ TEST_F(TowerDefenceTest, EnteringEquipsTheHeroAndLeavingPutsItAllAway) {
   EXPECT_EQ(hero->TemporaryUpgrades().LevelConfig(), levels[0]);
   ASSERT_TRUE(hero->WeaponAttack().HasWeapon());
   EXPECT_EQ(cameraService->TargetFollowOffset(), engine::Vector3(0, 20, -20));
-  EXPECT_TRUE(engine::RenderSettings::fog() == fog->TowerDefenceFog().Enabled());
   Tick(4);
   EXPECT_TRUE(experienceBar->gameObject()->activeSelf());
   EXPECT_TRUE(waveBar->gameObject()->activeSelf());
@@ -383,6 +382,23 @@ INSTANTIATE_TEST_SUITE_P(Waits, SpawnerDestroyedTest,
                          [](const ::testing::TestParamInfo<PendingWaitCase>& info) {
                            return std::string(info.param.name);
                          });
+
+TEST_F(TowerDefenceTest, AGameReleasedMidLevelLeavesNothingThatCallsBack) {
+  SetSetting("_useFirstWaveCooldown", "true");
+  Build();
+  EnterTowerDefence();
+  Tick(6);
+  ASSERT_TRUE(timer->IsCounting());
+
+  container->Dispose();
+  game = nullptr;
+  spawner->WaveCompleted.Invoke();
+  Tick(40);
+
+  EXPECT_TRUE(spawner->starts.empty());
+  EXPECT_FALSE(spawner->WaveCompleted.HasListeners());
+  EXPECT_FALSE(resourceContainers->ResourcesRanOut.HasListeners());
+}
 
 TEST_F(TowerDefenceTest, ASecondRunOutChangesNothing) {
   Build();

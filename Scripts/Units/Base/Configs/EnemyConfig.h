@@ -1,14 +1,14 @@
 #pragma once
 // The settings of one kind of enemy; a wave names the kinds it sends.
-#include "Engine/Content/Asset.h"
+#include "Scripts/Units/Base/Configs/UnitConfig.h"
 
 namespace Scripts::Units::Base::Configs {
 
-class EnemyConfig : public engine::Asset {
+class EnemyConfig : public UnitConfig {
  public:
   template <class V>
   void Fields(V& v) {
-    Asset::Fields(v);
+    UnitConfig::Fields(v);
   }
 };
 
