@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Prefs/SqlitePrefsStore.h"
 #include "RunnerOptions.h"
 
 namespace {
@@ -65,6 +66,24 @@ TEST_F(RunnerTest, ShippedContentRunsAndReportsTheSceneActivationAsJsonLines) {
   EXPECT_NE(lines.back().find("\"frames\":60"), std::string::npos) << lines.back();
   for (const std::string& line : lines) EXPECT_EQ(line.front(), '{') << line;
   EXPECT_TRUE(std::filesystem::exists(Store()));
+}
+
+TEST_F(RunnerTest, BootsIntoTheGameSceneAndSelectsTheDefaultWeaponOnce) {
+  RunResult first = RunGame("--seconds 5 --events --quiet --store " + Store());
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_NE(first.out.find("\"scene\":\"Game\",\"buildIndex\":1"), std::string::npos) << first.out;
+  {
+    auto store = engine::SqlitePrefsStore::Open(Store());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    EXPECT_EQ(store.Value()->GetString("Current_Weapon", ""), "Pistol");
+    EXPECT_EQ(store.Value()->GetInt("Pistol_Unlocked", 0), 1);
+    EXPECT_EQ(store.Value()->GetInt("Pistol_IsPurchased", 0), 1);
+    store.Value()->SetString("Current_Weapon", "Bow");  // a selection made in play
+  }
+  ASSERT_EQ(RunGame("--seconds 5 --quiet --store " + Store()).exitCode, 0);
+  auto store = engine::SqlitePrefsStore::Open(Store());
+  ASSERT_TRUE(store.Ok());
+  EXPECT_EQ(store.Value()->GetString("Current_Weapon", ""), "Bow");
 }
 
 TEST_F(RunnerTest, SameSeedGivesTheSameEventStream) {
