@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
       while (simulated + 1e-9 < limit && !engine::Application::quitRequested()) {
         world.Tick(dt);
         simulated += options.dt;
+        if (std::string failed = engine::SceneManager::lastLoadError(); !failed.empty())
+          return Fail("a scene failed to load: " + failed);
       }
       if (!engine::Application::quitRequested()) engine::Application::RaiseQuit();
       engine::EventStream::Emit("run_ended", {{"seconds", simulated}, {"frames", engine::Time::frameCount()}});

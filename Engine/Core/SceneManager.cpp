@@ -18,7 +18,9 @@ int g_loadFrames = 3;
 struct PendingLoads : WorldService {
   explicit PendingLoads(World&) {}
   std::vector<std::shared_ptr<AsyncOperation>> ops;
+  std::string lastError;
 };
+void NoteFailure(const std::string& error) { World::Current().Service<PendingLoads>().lastError = error; }
 struct SceneEvents : WorldService {
   explicit SceneEvents(World&) {}
   Event<Scene*, LoadSceneMode> sceneLoaded;
@@ -35,6 +37,12 @@ const SceneSource* SceneManager::GetSource(int buildIndex) {
   return &list[static_cast<size_t>(buildIndex)];
 }
 void SceneManager::SetSimulatedLoadFrames(int frames) { g_loadFrames = std::max(1, frames); }
+
+std::string SceneManager::lastLoadError() {
+  World* world = World::CurrentOrNull();
+  auto* loads = world ? world->FindService<PendingLoads>() : nullptr;
+  return loads ? loads->lastError : std::string();
+}
 
 Scene* SceneManager::GetActiveScene() { return World::Current().activeScene(); }
 
@@ -53,12 +61,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
   op->_buildIndex = buildIndex;
   if (mode != LoadSceneMode::Single) {
     op->_error = "Only single-mode scene loads are supported";
+    NoteFailure(op->_error);
     Debug::LogError(op->_error);
     return op;
   }
   const SceneSource* src = GetSource(buildIndex);
   if (!src) {
     op->_error = "Scene with build index " + std::to_string(buildIndex) + " is not in the build list";
+    NoteFailure(op->_error);
     Debug::LogError(op->_error);
     return op;
   }
@@ -67,6 +77,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     op->_build = src->prepare ? src->prepare() : std::function<void(Scene&)>{};
   } catch (const std::exception& e) {
     op->_error = e.what();
+    NoteFailure(op->_error);
     Debug::LogError(std::string("Loading scene '") + src->name + "' failed: " + e.what());
     return op;
   }
@@ -98,6 +109,7 @@ void SceneManager::AdvanceLoads(World& world) {
       Activate(world, *op);
     } catch (const std::exception& e) {
       op->_error = e.what();
+      NoteFailure(op->_error);
       Debug::LogError(std::string("Activating scene '") + op->_name + "' failed: " + e.what());
     }
     break;

@@ -63,6 +63,8 @@ class SceneManager {
   static void SetSimulatedLoadFrames(int frames);
 
   static Scene* GetActiveScene();
+  // The error of the latest scene load of the current world that failed; empty when none did.
+  static std::string lastLoadError();
   // Loads at once (prepare, destroy the old scenes, build). Throws on malformed content.
   static Scene* LoadScene(int buildIndex);
   // A failed prepare gives an operation with failed() set and the error logged; nothing is switched.

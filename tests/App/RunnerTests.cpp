@@ -122,6 +122,17 @@ TEST_F(RunnerTest, MalformedContentIsReportedNotRun) {
   EXPECT_NE(out.find("Bad.json"), std::string::npos) << out;
 }
 
+TEST_F(RunnerTest, AGameSceneThatFailsToLoadEndsTheRunWithAnError) {
+  // The shipped content with a broken game scene: the boot scene runs, its load of the game scene fails.
+  std::filesystem::copy(ZORREL_CONTENT_DIR, _dir / "content", std::filesystem::copy_options::recursive);
+  FILE* f = std::fopen((_dir / "content" / "Scenes" / "Game.json").c_str(), "w");
+  std::fputs("{\"name\": \"Game\", \"objects\": [{\"id\": 1, \"name\": \"Level\", \"components\": [{\"type\": \"Nope\"}]}]}", f);
+  std::fclose(f);
+  RunResult r = RunGame("--seconds 5 --events --quiet --content " + (_dir / "content").string() + " --store " + Store());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("\"scene\":\"Boot\""), std::string::npos);
+}
+
 TEST(RunnerOptionsTest, ParsesEveryOptionAndRejectsBadValues) {
   std::string error;
   auto o = app::ParseOptions({"--headless", "--seconds", "12.5", "--dt", "0.02", "--seed", "42", "--store", "/x/p.db",
