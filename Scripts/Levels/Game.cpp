@@ -1,5 +1,10 @@
 #include "Scripts/Levels/Game.h"
 
+#include <string>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Platform/EventStream.h"
+
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Levels/States/IdleState.h"
 #include "Scripts/Levels/States/SiegeState.h"
@@ -27,8 +32,12 @@ void Game::UpdateState(const engine::IState<Game>* state) {
   if (dynamic_cast<const States::IdleState*>(state) != nullptr) kind = State::Idle;
   else if (dynamic_cast<const States::TowerDefenceState*>(state) != nullptr) kind = State::TowerDefence;
   else if (dynamic_cast<const States::SiegeState*>(state) != nullptr) kind = State::Siege;
+  static constexpr const char* kNames[] = {"Idle", "TowerDefence", "Siege"};
+  const char* name = kNames[static_cast<int>(kind)];
+  engine::Debug::Log(std::string("Game state: ") + name);
   if (kind == _currentState) return;
   _currentState = kind;
+  engine::EventStream::Emit("game_state_changed", {{"state", static_cast<int>(kind)}, {"name", name}});
   StateChanged.Invoke(kind);
 }
 

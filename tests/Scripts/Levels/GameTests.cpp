@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "Engine/Platform/EventStream.h"
 
 #include "tests/Scripts/Levels/LevelFlowFixture.h"
 
@@ -28,6 +31,20 @@ TEST_F(LevelFlowTest, EachLaterSwitchRaisesOnceWithTheKindAlreadyCurrent) {
 
   EXPECT_EQ(stateChanges, (std::vector<int>{1, 0, 2, 0}));
   EXPECT_EQ(seenCurrent, stateChanges);
+}
+
+TEST_F(LevelFlowTest, EachStateChangeIsAnEventLine) {
+  std::vector<std::string> lines;
+  int sink = engine::EventStream::AddSink([&](const std::string& line) {
+    if (line.find("game_state_changed") != std::string::npos) lines.push_back(line);
+  });
+  Build();
+  EnterTowerDefence();
+  game->StateMachine().SetState<IdleState>();
+  engine::EventStream::RemoveSink(sink);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"state\":1,\"name\":\"TowerDefence\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"state\":0,\"name\":\"Idle\""), std::string::npos) << lines[1];
 }
 
 TEST_F(LevelFlowTest, UpdateStateIgnoresWhatIsNotOneOfItsStates) {
