@@ -9,6 +9,7 @@
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Core.h"
+#include "Scripts/Core/GameSettings.h"
 #include "Scripts/RegisterScriptTypes.h"
 
 namespace Scripts::Levels {
@@ -105,6 +106,30 @@ TEST(LevelConfigNameTest, GetLevelNameDropsEveryConfigSuffix) {
     level.SetName(c.assetName);
     EXPECT_EQ(level.GetLevelName(), c.levelName) << c.assetName;
   }
+}
+
+}  // namespace
+}  // namespace Scripts::Levels
+
+namespace Scripts::Levels {
+namespace {
+
+TEST(ShippedLevelsTest, TheGameShipsThreeGrowingLevelsWithWavesRewardsAndUpgradeLevels) {
+  engine::World world;
+  RegisterScriptTypes(world.Service<engine::TypeRegistry>());
+  world.Service<engine::AssetDatabase>().SetRoot(ZORREL_CONTENT_DIR);
+  const auto& settings = *world.Service<engine::AssetDatabase>().Load<Core::GameSettings>("settings.game");
+  ASSERT_EQ(settings.AllLevels().size(), 3u);
+  size_t previousWaves = 0;
+  for (const auto& level : settings.AllLevels()) {
+    ASSERT_TRUE(level);
+    EXPECT_GT(level->EnemyWaves().size(), previousWaves) << level->GetLevelName();
+    previousWaves = level->EnemyWaves().size();
+    EXPECT_FALSE(level->RewardDatas().empty());
+    EXPECT_FALSE(level->PlayerUpgradeLevels().empty());
+    for (const auto& wave : level->EnemyWaves()) EXPECT_FALSE(wave.EnemiesArray().empty());
+  }
+  EXPECT_EQ(settings.AllLevels()[0]->GetLevelName(), "Level 1");
 }
 
 }  // namespace
