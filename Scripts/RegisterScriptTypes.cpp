@@ -3,7 +3,9 @@
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
+#include "Scripts/Idler/IdlerInventoryConfig.h"
 #include "Scripts/Idler/IdlerInventoryPoint.h"
+#include "Scripts/Idler/IdlerItemTrigger.h"
 #include "Scripts/Minions/Minion.h"
 #include "Scripts/Scene/Fog/FogManager.h"
 #include "Scripts/TowerDefence/Triggers/SkipTimerTrigger.h"
@@ -127,6 +129,8 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Weapons::WeaponPoint>("WeaponPoint");
   registry.Component<Units::Tools::Tool>("Tool");
   registry.Component<Idler::IdlerInventoryPoint>("IdlerInventoryPoint");
+  registry.Asset<Idler::IdlerInventoryConfig>("IdlerInventoryConfig");
+  registry.Component<Idler::IdlerItemTrigger>("IdlerItemTrigger");
   registry.Component<TowerDefence::Triggers::SkipTimerTrigger>("SkipTimerTrigger");
   registry.Component<TowerDefence::UI::UiLevelProgression>("UiLevelProgression");
   registry.Component<TowerDefence::UI::UiWaveDivision>("UiWaveDivision");

@@ -20,6 +20,11 @@ void Ability::SetMaxValue(float value) {
 void Ability::Setup(float value, float maxValue) {
   SetMaxValue(maxValue);
   SetCurrentValue(std::min(value, maxValue));
+  if (!_isSetup) {
+    // Calls dispatch at raise time, so a kind's overrides receive the events.
+    ValueChanged.Subscribe(this, &Ability::OnCurrentValueChanged);
+    MaxValueChanged.Subscribe(this, &Ability::OnMaxValueChanged);
+  }
   _isSetup = true;
 }
 
@@ -27,5 +32,7 @@ void Ability::RaiseEvents() {
   ValueChanged.Invoke(CurrentValue());
   MaxValueChanged.Invoke(MaxValue());
 }
+
+void Ability::ClampCurrentValueByMax() { _currentValue = std::clamp(_currentValue, 0.0f, _maxValue); }
 
 }  // namespace Scripts::Abilities

@@ -65,6 +65,7 @@ class EnemyUnit : public Base::Unit {
 
   template <class V>
   void Fields(V& v) {
+    Unit::Fields(v);
     v("_navigationAgent", _navigationAgent);
     v("_collider", _collider);
     v("_visibleStatus", _visibleStatus);

@@ -78,12 +78,19 @@ TEST_F(RunnerTest, BootsIntoTheGameSceneAndSelectsTheDefaultWeaponOnce) {
     EXPECT_EQ(store.Value()->GetString("Current_Weapon", ""), "Pistol");
     EXPECT_EQ(store.Value()->GetInt("Pistol_Unlocked", 0), 1);
     EXPECT_EQ(store.Value()->GetInt("Pistol_IsPurchased", 0), 1);
+    // The hero's record is written when the run quits.
+    EXPECT_EQ(store.Value()->GetString("Player_Save_Data", ""),
+              R"({"_money":0,"_currentSpeedLevel":1,"_currentInventoryLevel":1})");
     store.Value()->SetString("Current_Weapon", "Bow");  // a selection made in play
+    store.Value()->SetString("Player_Save_Data", R"({"_money":40,"_currentSpeedLevel":2,"_currentInventoryLevel":7})");
   }
   ASSERT_EQ(RunGame("--seconds 5 --quiet --store " + Store()).exitCode, 0);
   auto store = engine::SqlitePrefsStore::Open(Store());
   ASSERT_TRUE(store.Ok());
   EXPECT_EQ(store.Value()->GetString("Current_Weapon", ""), "Bow");
+  // Read back, the stack level kept within the hero's three levels, and written again on quit.
+  EXPECT_EQ(store.Value()->GetString("Player_Save_Data", ""),
+            R"({"_money":40,"_currentSpeedLevel":2,"_currentInventoryLevel":3})");
 }
 
 TEST_F(RunnerTest, SameSeedGivesTheSameEventStream) {

@@ -42,6 +42,7 @@
 #include "Scripts/Minions/MinionsContainer.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Progression/SaveKey.h"
+#include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/RegisterScriptTypes.h"
 #include "Scripts/Scene/Fog/FogManager.h"
 #include "Scripts/TowerDefence/Triggers/SkipTimerTrigger.h"
@@ -168,6 +169,7 @@ class LevelFlowTest : public ::testing::Test {
     buildings = engine::GameObject::Create("Buildings")->AddComponent<Buildings::BuildingsContainer>();
     resourceContainers = engine::GameObject::Create("Resource Containers")->AddComponent<Buildings::ResourceContainers>();
     fog = engine::GameObject::Create("Fog")->AddComponent<Scene::Fog::FogManager>();
+    saveSystem = engine::GameObject::Create("Save System")->AddComponent<Progression::SaveSystem>();
     vibration = engine::GameObject::Create("Vibration")->AddComponent<ZorrelCommons::Runtime::Vibration::ServiceVibration>();
     haptics = std::make_shared<Core::Services::Haptic::HapticService>(*vibration);
     markersRoot = engine::GameObject::Create("Markers")->transform();
@@ -284,6 +286,7 @@ class LevelFlowTest : public ::testing::Test {
   void Build() {
     engine::ContainerBuilder builder("Game Scope");
     builder.RegisterInstance(settings);
+    builder.RegisterInstance(saveSystem);
     builder.RegisterInstance(cameraService);
     builder.RegisterInstance(haptics);
     builder.RegisterInstance(std::static_pointer_cast<Core::Services::AnalyticsService::Interfaces::IAnalyticsService>(analytics));
@@ -349,6 +352,7 @@ class LevelFlowTest : public ::testing::Test {
   Buildings::ResourceContainers* resourceContainers = nullptr;
   Scene::Fog::FogManager* fog = nullptr;
   ZorrelCommons::Runtime::Vibration::ServiceVibration* vibration = nullptr;
+  Progression::SaveSystem* saveSystem = nullptr;
   UI::UiTimerDisplay* timer = nullptr;
   TowerDefence::Triggers::SkipTimerTrigger* skipZone = nullptr;
   UI::UiPlayerExperienceDisplay* experienceBar = nullptr;

@@ -1,8 +1,13 @@
 #pragma once
 // The hero's settings asset.
+#include <vector>
+
 #include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/LayerMask.h"
+#include "Scripts/Abilities/AbilitySettings.h"
+#include "Scripts/Idler/IdlerInventoryConfig.h"
+#include "Scripts/Progression/PlayerData.h"
 #include "Scripts/Progression/SaveKey.h"
 #include "Scripts/Units/Base/Configs/UnitConfig.h"
 
@@ -17,6 +22,15 @@ class PlayerConfig : public UnitConfig {
   float CheckForEnemiesCooldown() const { return _checkForEnemiesCooldown; }
   float MinLookAtEnemyPercentToAttack() const { return _minLookAtEnemyPercentToAttack; }
   float TimeToApplyAimingAnimation() const { return _timeToApplyAimingAnimation; }
+  // Carried-stack layout per hero stack level (level 1 first).
+  const std::vector<engine::Ref<Idler::IdlerInventoryConfig>>& IdlerInventoryLevels() const { return _idlerInventoryLevels; }
+  // Speed per hero speed level (level 1 first).
+  const std::vector<Abilities::SpeedSettings>& SpeedLevels() const { return _speedLevels; }
+
+  // The entries of the record's current levels. The record keeps its levels within the lists; a
+  // config without levels gives the default speed and no stack layout.
+  const Abilities::SpeedSettings& GetCurrentSpeedSettings(const Progression::PlayerData& data) const;
+  Idler::IdlerInventoryConfig* GetCurrentInventoryConfig(const Progression::PlayerData& data) const;
 
   template <class V>
   void Fields(V& v) {
@@ -26,6 +40,8 @@ class PlayerConfig : public UnitConfig {
     v("_checkForEnemiesCooldown", _checkForEnemiesCooldown);
     v("_minLookAtEnemyPercentToAttack", _minLookAtEnemyPercentToAttack);
     v("_timeToApplyAimingAnimation", _timeToApplyAimingAnimation);
+    v("_idlerInventoryLevels", _idlerInventoryLevels);
+    v("_speedLevels", _speedLevels);
   }
 
  private:
@@ -34,6 +50,8 @@ class PlayerConfig : public UnitConfig {
   float _checkForEnemiesCooldown = 0.2f;
   float _minLookAtEnemyPercentToAttack = 0.8f;
   float _timeToApplyAimingAnimation = 0.25f;
+  std::vector<engine::Ref<Idler::IdlerInventoryConfig>> _idlerInventoryLevels;
+  std::vector<Abilities::SpeedSettings> _speedLevels;
 };
 
 }  // namespace Scripts::Units::Base::Configs

@@ -1,0 +1,19 @@
+#pragma once
+// No check for a zero operand: it follows float division.
+#include "Scripts/Abilities/Modifiers/Modifier.h"
+
+namespace Scripts::Abilities::Modifiers {
+
+class DivideModifier : public Modifier {
+ public:
+  explicit DivideModifier(float value) : _value(value) {}
+
+  float Value() const { return _value; }
+  float GetModifiedValue(float value) const override { return value / _value; }
+  void ChangeModifier(float value) override { _value = value; }
+
+ private:
+  float _value;
+};
+
+}  // namespace Scripts::Abilities::Modifiers

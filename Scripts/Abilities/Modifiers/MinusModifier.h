@@ -1,0 +1,18 @@
+#pragma once
+#include "Scripts/Abilities/Modifiers/Modifier.h"
+
+namespace Scripts::Abilities::Modifiers {
+
+class MinusModifier : public Modifier {
+ public:
+  explicit MinusModifier(float value) : _value(value) {}
+
+  float Value() const { return _value; }
+  float GetModifiedValue(float value) const override { return value - _value; }
+  void ChangeModifier(float value) override { _value = value; }
+
+ private:
+  float _value;
+};
+
+}  // namespace Scripts::Abilities::Modifiers
