@@ -11,6 +11,9 @@
 #include "Scripts/TowerDefence/Triggers/SkipTimerTrigger.h"
 #include "Scripts/TowerDefence/UI/UiLevelProgression.h"
 #include "Scripts/TowerDefence/UI/UiWaveDivision.h"
+#include "Scripts/TowerDefence/UI/UiWaveStatusDisplay.h"
+#include "Scripts/Upgrades/PlayerUpgrades.h"
+#include "Scripts/Upgrades/PlayerUpgradesPreset.h"
 #include "Scripts/UI/UiLevelCompletedWindow.h"
 #include "Scripts/UI/UiLevelLoseWindow.h"
 #include "Scripts/UI/UiPlayerExperienceDisplay.h"
@@ -54,10 +57,16 @@
 #include "Scripts/UI/UiPlayerResourceDisplay.h"
 #include "Scripts/UI/UiTemporaryUpgradesWindow.h"
 #include "Scripts/UI/UiTutorialMessage.h"
+#include "Scripts/UI/UiTextValueDisplay.h"
+#include "Scripts/UI/UiEnemyHealthDisplay.h"
+#include "Scripts/UI/UiResourceCostDisplay.h"
+#include "Scripts/UI/UiTemporaryUpgradeButton.h"
+#include "Scripts/UI/UiApplicationPauseButton.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Markers/DirectionArrow.h"
+#include "Scripts/Splines/SceneSplines.h"
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Pickups/PickupResult.h"
 #include "Scripts/Progression/SaveKey.h"
@@ -68,7 +77,17 @@
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Sources/Source.h"
+#include "Scripts/Quests/BreakSourcesQuest.h"
+#include "Scripts/Quests/CollectResourcesQuest.h"
+#include "Scripts/Quests/CompleteLevelQuest.h"
+#include "Scripts/Quests/PassFirstEnemyWaveQuest.h"
+#include "Scripts/Quests/PurchaseBuildingQuest.h"
+#include "Scripts/Quests/PurchaseUpgradeQuest.h"
 #include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
+#include "Scripts/Units/Spawner/UnitSpawnPoint.h"
 
 namespace Scripts {
 
@@ -84,6 +103,7 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Asset<Pickups::ExperiencePickupResult>("ExperiencePickupResult");
   registry.Component<Markers::DirectionArrow>("DirectionArrow");
   registry.Component<HitMessages::HitMessage>("HitMessage");
+  registry.Component<Splines::SceneSplines>("SceneSplines");
   registry.Component<Buildings::Base::FakeBuilding>("FakeBuilding");
   registry.Component<TowerDefence::Towers::Tower>("Tower");
   registry.Component<TowerDefence::Triggers::PurchaseTrigger>("PurchaseTrigger");
@@ -134,6 +154,14 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<TowerDefence::Triggers::SkipTimerTrigger>("SkipTimerTrigger");
   registry.Component<TowerDefence::UI::UiLevelProgression>("UiLevelProgression");
   registry.Component<TowerDefence::UI::UiWaveDivision>("UiWaveDivision");
+  registry.Component<TowerDefence::UI::UiWaveStatusDisplay>("UiWaveStatusDisplay");
+  registry.Asset<Upgrades::PlayerUpgradesPreset>("PlayerUpgradesPreset");
+  registry.Asset<Upgrades::PlayerDamageUpgrade>("PlayerDamageUpgrade");
+  registry.Asset<Upgrades::PlayerAttackCooldownUpgrade>("PlayerAttackCooldownUpgrade");
+  registry.Asset<Upgrades::PlayerReloadingTimeUpgrade>("PlayerReloadingTimeUpgrade");
+  registry.Asset<Upgrades::PlayerAttackRadiusUpgrade>("PlayerAttackRadiusUpgrade");
+  registry.Asset<Upgrades::PlayerSpeedUpgrade>("PlayerSpeedUpgrade");
+  registry.Asset<Upgrades::PlayerAmmoUpgrade>("PlayerAmmoUpgrade");
   registry.Component<UI::UiPlayerExperienceDisplay>("UiPlayerExperienceDisplay");
   registry.Component<UI::UiRewardDisplay>("UiRewardDisplay");
   registry.Component<UI::UiLevelCompletedWindow>("UiLevelCompletedWindow");
@@ -142,6 +170,21 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<UI::UiSiegeCompletedWindow>("UiSiegeCompletedWindow");
   registry.Component<UI::UiTimerDisplay>("UiTimerDisplay");
   registry.Component<UI::Upgrades::UiUpgradeWindow>("UiUpgradeWindow");
+  registry.Component<Buildings::Warehouses::Warehouse>("Warehouse");
+  registry.Component<Units::Spawner::UnitSpawnPoint>("UnitSpawnPoint");
+  registry.Component<UI::UiTextValueDisplay>("UiTextValueDisplay");
+  registry.Component<UI::UiEnemyHealthDisplay>("UiEnemyHealthDisplay");
+  registry.Component<UI::UiResourceCostDisplay>("UiResourceCostDisplay");
+  registry.Component<UI::UiTemporaryUpgradeButton>("UiTemporaryUpgradeButton");
+  registry.Component<UI::UiApplicationPauseButton>("UiApplicationPauseButton");
+  registry.Component<Units::Player::PlayerMarker>("PlayerMarker");
+  registry.Component<Sources::Source>("Source");
+  registry.Component<Quests::BreakSourcesQuest>("BreakSourcesQuest");
+  registry.Component<Quests::CollectResourcesQuest>("CollectResourcesQuest");
+  registry.Component<Quests::PurchaseBuildingQuest>("PurchaseBuildingQuest");
+  registry.Component<Quests::PurchaseUpgradeQuest>("PurchaseUpgradeQuest");
+  registry.Component<Quests::PassFirstEnemyWaveQuest>("PassFirstEnemyWaveQuest");
+  registry.Component<Quests::CompleteLevelQuest>("CompleteLevelQuest");
 }
 
 }  // namespace Scripts

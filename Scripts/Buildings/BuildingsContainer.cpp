@@ -1,6 +1,7 @@
 #include "Scripts/Buildings/BuildingsContainer.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Progression/GameProgression.h"
 
 namespace Scripts::Buildings {
@@ -13,6 +14,13 @@ std::vector<Base::Building*> BuildingsContainer::AllBuildings() const {
   for (const engine::Ref<Base::Building>& building : _buildings)
     if (Base::Building* b = building.Get()) buildings.push_back(b);
   return buildings;
+}
+
+std::vector<Warehouses::Warehouse*> BuildingsContainer::AllWarehouses() const {
+  std::vector<Warehouses::Warehouse*> warehouses;
+  for (Base::Building* building : AllBuildings())
+    if (auto* warehouse = dynamic_cast<Warehouses::Warehouse*>(building)) warehouses.push_back(warehouse);
+  return warehouses;
 }
 
 void BuildingsContainer::EnableAllBuildings() {

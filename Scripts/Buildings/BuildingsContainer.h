@@ -8,12 +8,18 @@
 #include "Engine/Core/Ref.h"
 #include "Scripts/Buildings/Base/Building.h"
 
+namespace Scripts::Buildings::Warehouses {
+class Warehouse;
+}
+
 namespace Scripts::Buildings {
 
 class BuildingsContainer : public engine::Behaviour {
  public:
   // The live buildings of the editor list, in its order.
   std::vector<Base::Building*> AllBuildings() const;
+  // The warehouses among them, built or not, in the same order.
+  std::vector<Warehouses::Warehouse*> AllWarehouses() const;
 
   // EnableBuilding / DisableBuilding of every building whose object is active in the scene.
   void EnableAllBuildings();

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Levels/Game.h"
 
 namespace Scripts::Buildings {
@@ -32,7 +33,11 @@ void ResourceContainers::Register(Base::ResourceContainer* container) {
     return;
   }
   Entry entry{engine::Ref<Base::ResourceContainer>(container),
-              container->Resource()->ValueChanged.Subscribe(this, &ResourceContainers::HandleResourceContainerValue)};
+              container->Resource()->ValueChanged.Subscribe(this, &ResourceContainers::HandleResourceContainerValue),
+              {}};
+  if (dynamic_cast<Warehouses::Warehouse*>(container))
+    entry.warehouseStockChanged =
+        container->Resource()->ValueChanged.Subscribe(this, &ResourceContainers::HandleWarehouseValue);
   _resourceContainers.push_back(std::move(entry));
   NewContainerRegistered.Invoke(container);
   _hasAnyContainer = !_resourceContainers.empty();
@@ -68,10 +73,20 @@ bool ResourceContainers::IsResourceUnlocked(Money::ResourceType resourceType) co
                      [&](const Base::ResourceContainer* c) { return c->ResourceType() == resourceType; });
 }
 
+bool ResourceContainers::CheckForResourcesInWarehouses() const {
+  const BuildingsContainer* buildings = _buildingsContainer.Get();
+  if (buildings == nullptr) return false;
+  for (const Warehouses::Warehouse* warehouse : buildings->AllWarehouses())
+    if (const Abilities::Resource* stock = warehouse->Resource(); stock && stock->CurrentValue() != 0) return true;
+  return false;
+}
+
 void ResourceContainers::HandleResourceContainerValue(float) {
   CheckForRanOut();
   ResourcesCountChanged.Invoke();
 }
+
+void ResourceContainers::HandleWarehouseValue(float) { ResourcesCountInWarehousesChanged.Invoke(); }
 
 void ResourceContainers::OnDestroy() { _resourceContainers.clear(); }
 

@@ -41,10 +41,15 @@ class ResourceContainers : public engine::Behaviour {
   void CheckForRanOut();
   // Crystals always; another type when a registered container stores it.
   bool IsResourceUnlocked(Money::ResourceType resourceType) const;
+  // Some warehouse of the buildings (built or not; one without stock yet counts as empty) holds stock
+  // other than 0. False before Init.
+  bool CheckForResourcesInWarehouses() const;
 
   engine::Event<> ResourcesRanOut;
   engine::Event<Base::ResourceContainer*> NewContainerRegistered;
   engine::Event<> ResourcesCountChanged;
+  // Every stock change of a registered warehouse.
+  engine::Event<> ResourcesCountInWarehousesChanged;
 
   void OnDestroy() override;
 
@@ -52,9 +57,11 @@ class ResourceContainers : public engine::Behaviour {
   struct Entry {
     engine::Ref<Base::ResourceContainer> container;
     engine::ScopedConnection stockChanged;
+    engine::ScopedConnection warehouseStockChanged;
   };
 
   void HandleResourceContainerValue(float value);
+  void HandleWarehouseValue(float value);
 
   // Only during set-up: the container outlives this component's injection but not the scene.
   engine::IObjectResolver* _resolver = nullptr;

@@ -9,11 +9,14 @@
 #include "Scripts/Levels/PlayerTemporaryUpgradeLevel.h"
 #include "Scripts/TowerDefence/Triggers/Data/ResourceData.h"
 #include "Scripts/TowerDefence/Waves/EnemyWave.h"
+#include "Scripts/Upgrades/PlayerUpgradesPreset.h"
 
 namespace Scripts::Levels {
 
 class LevelConfig : public engine::Asset {
  public:
+  // The temporary upgrades offered in this level.
+  Upgrades::PlayerUpgradesPreset* PlayerUpgradesPreset() const { return _playerUpgradesPreset.Get(); }
   const std::vector<PlayerTemporaryUpgradeLevel>& PlayerUpgradeLevels() const { return _playerUpgradeLevels; }
   const std::vector<TowerDefence::Triggers::Data::ResourceData>& RewardDatas() const { return _rewardDatas; }
   float StartTimerDelay() const { return _startTimerDelay; }
@@ -37,6 +40,7 @@ class LevelConfig : public engine::Asset {
   template <class V>
   void Fields(V& v) {
     Asset::Fields(v);
+    v("_playerUpgradesPreset", _playerUpgradesPreset);
     v("_playerUpgradeLevels", _playerUpgradeLevels);
     v("_rewardDatas", _rewardDatas);
     v("_startTimerDelay", _startTimerDelay);
@@ -49,6 +53,7 @@ class LevelConfig : public engine::Asset {
   }
 
  private:
+  engine::Ref<Upgrades::PlayerUpgradesPreset> _playerUpgradesPreset;
   std::vector<PlayerTemporaryUpgradeLevel> _playerUpgradeLevels;
   std::vector<TowerDefence::Triggers::Data::ResourceData> _rewardDatas;
   float _startTimerDelay = 1;

@@ -30,11 +30,17 @@ class DirectionArrow : public Marker {
   void Hide() override;
   void HideAndDestroy() override;
 
+  // After every update, so the hero and the target have moved this frame: turns the graphic toward the
+  // target's screen direction on a circle of _radius, and counts down the lifetime.
+  void LateUpdate() override;
+
   bool IsEnabled() const { return _isEnabled; }
   bool InDestroying() const { return _inDestroying; }
   engine::Transform* ViewTransform() const { return _arrowTransform.Get(); }
   engine::Transform* Target() const { return _target.Get(); }
   const engine::Vector3& RegularScale() const { return _regularScale; }
+  float Radius() const { return _radius; }
+  float Time() const { return _time; }
 
   template <class V>
   void Fields(V& v) {

@@ -6,6 +6,7 @@
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/GameObject.h"
 
 namespace Scripts::Markers {
 
@@ -34,6 +35,9 @@ DirectionArrow* MarkersManager::SpawnDirectionArrow(Data::ArrowType arrowType) {
   arrow->Init(_playerUnit.Get());
   if (engine::Transform* view = arrow->ViewTransform()) view->SetLocalScale(engine::Vector3::zero);
 
+  // A marker that never woke (made while the root was off and never shown) raises no disposal;
+  // drop such leftovers here so the list stays bounded.
+  std::erase_if(_allMarkers, [](const engine::Ref<Marker>& marker) { return !marker.IsAlive(); });
   engine::Ref<Marker> handle(arrow);
   _allMarkers.push_back(handle);
   _connections += arrow->MarkerDisposed.Subscribe([this, handle] { std::erase(_allMarkers, handle); });
@@ -47,8 +51,24 @@ std::vector<Marker*> MarkersManager::AllMarkers() const {
   return markers;
 }
 
+void MarkersManager::ShowAllMarkers() {
+  for (Marker* marker : AllMarkers()) marker->Show();
+}
+
+void MarkersManager::HideAllMarkers() {
+  for (Marker* marker : AllMarkers()) marker->Hide();
+}
+
 void MarkersManager::HideAndDestroyAllMarkers() {
   for (Marker* marker : AllMarkers()) marker->HideAndDestroy();
+}
+
+void MarkersManager::EnableAllMarkers() { SetRootActive(true); }
+
+void MarkersManager::DisableAllMarkers() { SetRootActive(false); }
+
+void MarkersManager::SetRootActive(bool active) {
+  if (engine::Transform* root = _markersRoot.Get()) root->gameObject()->SetActive(active);
 }
 
 }  // namespace Scripts::Markers

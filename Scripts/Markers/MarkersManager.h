@@ -27,10 +27,19 @@ class MarkersManager {
   // The live markers in the order they were made.
   std::vector<Marker*> AllMarkers() const;
 
-  // HideAndDestroy on every live marker, oldest first; they leave the list once destroyed.
+  // Each marker's own Show, Hide or HideAndDestroy, oldest first. Destruction is deferred, so
+  // markers leave the list only once they are gone.
+  void ShowAllMarkers();
+  void HideAllMarkers();
   void HideAndDestroyAllMarkers();
 
+  // Switch the markers root on or off: every marker is seen or not at once, keeping its own state.
+  void EnableAllMarkers();
+  void DisableAllMarkers();
+
  private:
+  void SetRootActive(bool active);
+
   engine::Ref<engine::Transform> _markersRoot;
   Data::MarkerTemplates _markerTemplates;
   engine::Ref<Units::Player::PlayerUnit> _playerUnit;

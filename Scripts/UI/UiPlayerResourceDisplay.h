@@ -1,5 +1,6 @@
 #pragma once
-// A HUD counter of one of the hero's resources: follows his wallet of that type and pops on change.
+// A HUD counter of one of the hero's resources: follows his wallet of that type, pops on change and
+// flashes red when an enemy steals from it.
 #include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
@@ -23,6 +24,10 @@ class UiPlayerResourceDisplay : public engine::Behaviour {
   // as the one it returns to.
   void Construct(Units::Player::PlayerUnit& playerUnit);
   void OnDestroy() override { _walletChanged.Disconnect(); }
+
+  // The label turns red and eases back to its usual colour over 0.3 s.
+  void Blink();
+  const engine::Color& DefaultColor() const { return _defaultColor; }
 
   template <class V>
   void Fields(V& v) {

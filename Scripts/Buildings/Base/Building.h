@@ -13,6 +13,9 @@ class Building : public engine::Behaviour {
 
   Progression::SaveKey* SaveKey() const { return _saveKey.Get(); }
   TowerDefence::Triggers::PurchaseTrigger* PurchaseTrigger() const { return _purchaseTrigger.Get(); }
+  // Built: restored as built at load or bought in this run. Set by the unlock graph once it exists.
+  bool IsUnlockedAndPurchased() const { return _isUnlockedAndPurchased; }
+  void SetIsUnlockedAndPurchased(bool value) { _isUnlockedAndPurchased = value; }
 
   // Runs once, when the building is built or restored as built.
   virtual void Initialize() = 0;
@@ -29,6 +32,7 @@ class Building : public engine::Behaviour {
  private:
   engine::Ref<Progression::SaveKey> _saveKey;
   engine::Ref<TowerDefence::Triggers::PurchaseTrigger> _purchaseTrigger;
+  bool _isUnlockedAndPurchased = false;
 };
 
 inline Building::~Building() = default;

@@ -2,6 +2,7 @@
 // The ground pad in front of something that can be bought.
 #include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Progression/SaveKey.h"
 
@@ -23,6 +24,9 @@ class PurchaseTrigger : public engine::Behaviour {
   // Hide: collider off at once, running tweens killed, a pop, then a 0.3 s scale-out that switches
   // the object off. A show during the pop kills it, so the zone stays shown.
   void DisableTrigger();
+
+  // Raised once the zone's whole price is paid in (the pay-in arrives with the zone's behaviour).
+  engine::Event<> Purchased;
 
   template <class V>
   void Fields(V& v) {

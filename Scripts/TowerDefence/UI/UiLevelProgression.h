@@ -22,6 +22,11 @@ namespace Scripts::TowerDefence::UI {
 
 class UiLevelProgression : public engine::Behaviour, public engine::Injectable<UiLevelProgression> {
  public:
+  UiLevelProgression() {
+    _uiWaveDivisions.reserve(4);
+    _tweens.reserve(2);
+  }
+
   // The bar starts hidden.
   void Construct();
 

@@ -17,6 +17,7 @@
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/Units/Base/Configs/PlayerConfig.h"
 #include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/TemporaryUpgrades.h"
 #include "Scripts/Units/Tools/UnitTools.h"
@@ -61,6 +62,8 @@ class PlayerUnit : public Base::Unit, public Progression::ISaveable, public engi
   PlayerResources& Resources() const { return *_resources; }
   // The root of the carried stack; none when the template has none.
   Idler::IdlerInventoryPoint* InventoryPoint() const { return _inventoryPoint.Get(); }
+  // The quest arrow; none when the template has none.
+  PlayerMarker* Marker() const { return _playerMarker.Get(); }
 
   // Each equipment object scales in (0.4 s) and then pulses four times; nothing without equipment.
   void EnableTowerDefenceEquipment();
@@ -72,6 +75,7 @@ class PlayerUnit : public Base::Unit, public Progression::ISaveable, public engi
     Unit::Fields(v);
     v("_towerDefenceEquipment", _towerDefenceEquipment);
     v("_inventoryPoint", _inventoryPoint);
+    v("_playerMarker", _playerMarker);
   }
 
  protected:
@@ -86,6 +90,7 @@ class PlayerUnit : public Base::Unit, public Progression::ISaveable, public engi
 
   std::vector<engine::Ref<engine::Transform>> _towerDefenceEquipment;
   engine::Ref<Idler::IdlerInventoryPoint> _inventoryPoint;
+  engine::Ref<PlayerMarker> _playerMarker;
   std::vector<RegularTransformData> _regularEquipmentData;
   engine::Ref<Base::Configs::PlayerConfig> _playerConfig;
   Progression::PlayerData _playerData;

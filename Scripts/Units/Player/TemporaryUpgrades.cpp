@@ -32,4 +32,12 @@ void TemporaryUpgrades::UpLevel() {
   if (PlayerUnit* player = _player.Get()) player->Experience().Setup(0, Threshold());
 }
 
+void TemporaryUpgrades::Cancel() {
+  PlayerUnit* player = _player.Get();
+  if (player == nullptr) return;
+  player->ResetAbilities();
+  if (Weapons::Weapon* weapon = player->WeaponAttack().CurrentWeapon(); weapon && !weapon->IsDestroying())
+    weapon->ResetAbilities();
+}
+
 }  // namespace Scripts::Units::Player

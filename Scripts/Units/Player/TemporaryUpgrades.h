@@ -22,8 +22,9 @@ class TemporaryUpgrades {
   void Setup(Levels::LevelConfig* levelConfig);
   // On to the next threshold (the last repeats), experience back to 0.
   void UpLevel();
-  // Ends the track. The abilities carry no temporary modifiers yet, so nothing else is undone.
-  void Cancel() {}
+  // Ends the track and undoes every upgrade taken on it: the hero's speed and health modifiers and
+  // the held weapon's modifiers go (a weapon already destroyed is skipped).
+  void Cancel();
 
  private:
   float Threshold() const;

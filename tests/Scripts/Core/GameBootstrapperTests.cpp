@@ -38,6 +38,7 @@
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Levels/States/IdleState.h"
+#include "Scripts/Levels/States/TowerDefenceState.h"
 #include "Scripts/Markers/MarkersManager.h"
 #include "Scripts/Minions/Minion.h"
 #include "Scripts/Minions/MinionAwaitingPoints.h"
@@ -554,6 +555,9 @@ TEST_F(GameBootstrapperTest, ExperienceAtItsMaximumOpensTheUpgradeChoiceAndEvery
   ASSERT_TRUE(scope->built());
   Abilities::Experience& experience = scope->PlayerUnit()->Experience();
   experience.Setup(0, 40);
+  // The choice opens only during a tower-defence level; the state's kind is enough for the window.
+  Levels::Game& game = Container().Resolve<Levels::Game>();
+  game.UpdateState(&game.TowerDefenceGameState());
 
   experience.SetCurrentValue(25);
   EXPECT_FALSE(upgradesWindow->IsOpened());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Core.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Scene/Fog/FogManager.h"
@@ -58,6 +59,19 @@ TEST_F(FogManagerTest, APresetWithFogOffSwitchesItOffAndKeepsTheLastValues) {
   Tick(8);
   EXPECT_FALSE(RenderSettings::fog());
   EXPECT_EQ(RenderSettings::fogStartDistance(), 10);
+}
+
+TEST_F(FogManagerTest, TheCrossFadeStandsStillWhilePlayIsFrozenAndDiesWithTheManager) {
+  fog->SetDefaultFogImmediate();
+  fog->SetTowerDefenceFog();
+  Tick(1);
+  engine::Time::SetTimeScale(0);
+  Tick(4);
+  EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance(), 12.5f);
+  engine::Time::SetTimeScale(1);
+  engine::Object::Destroy(fog->gameObject());
+  Tick(4);
+  EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance(), 12.5f);
 }
 
 }  // namespace

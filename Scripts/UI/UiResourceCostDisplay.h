@@ -1,0 +1,35 @@
+#pragma once
+// A remaining-cost label of one resource type: the bare amount.
+#include <string>
+
+#include "Engine/Content/References.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/TextLabel.h"
+#include "Scripts/UI/UiResourceDisplay.h"
+
+namespace Scripts::UI {
+
+class UiResourceCostDisplay : public UiResourceDisplay {
+ public:
+  engine::TextLabel* ValueDisplay() const { return _valueDisplay.Get(); }
+
+  void SetTextColor(const engine::Color& color) override {
+    if (engine::TextLabel* label = _valueDisplay.Get()) label->SetColor(color);
+  }
+
+  template <class V>
+  void Fields(V& v) {
+    UiResourceDisplay::Fields(v);
+    v("_valueDisplay", _valueDisplay);
+  }
+
+ protected:
+  void UpdateDisplay(int value) override {
+    if (engine::TextLabel* label = _valueDisplay.Get()) label->SetText(std::to_string(value));
+  }
+
+ private:
+  engine::Ref<engine::TextLabel> _valueDisplay;
+};
+
+}  // namespace Scripts::UI
