@@ -4,6 +4,9 @@
 //
 //   co_await DelayExtensions::Delay(1.0f, destroyCancellationToken());   cancellation unwinds the routine
 //   if (co_await DelayExtensions::DelayCancelled(1.0f, token)) co_return; never raises on cancellation
+//
+// g++ 12 loses the resumption of that second form when it sits inside another if; there, await into
+// a named local first (const bool cancelled = co_await ...; if (cancelled) co_return;).
 #include "Engine/Async/FrameWait.h"
 #include "Engine/Core/Cancellation.h"
 
