@@ -23,6 +23,9 @@
 #include "Scripts/UI/UiWaveCompletedWindow.h"
 #include "Scripts/UI/Upgrades/UiUpgradeWindow.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
+#include "Scripts/Attacks/Visitors/UnitAttackVisitor.h"
 #include "Scripts/Units/Spawner/EnemySpawner.h"
 #include "Scripts/Units/Spawner/SpawnPointKey.h"
 #include "Scripts/Units/Tools/Tool.h"
@@ -73,10 +76,20 @@
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/Scene/FakeSceneLoading.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
+#include "Scripts/TowerDefence/Towers/TowerConfig.h"
+#include "Scripts/TowerDefence/Towers/TowerProjectile.h"
+#include "Scripts/TowerDefence/Towers/TowerView.h"
+#include "Scripts/Buildings/Base/BuildingView.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/Enemies/DamagePlayerTrigger.h"
+#include "Scripts/Units/Enemies/EnemyAnimator.h"
+#include "Scripts/Units/Enemies/EnemyArrivalPoints.h"
+#include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+#include "Scripts/Units/Enemies/UnitArrivalPoint.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
 #include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Sources/Source.h"
 #include "Scripts/Quests/BreakSourcesQuest.h"
@@ -86,8 +99,28 @@
 #include "Scripts/Quests/PurchaseBuildingQuest.h"
 #include "Scripts/Quests/PurchaseUpgradeQuest.h"
 #include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Attacks/Base/Melee/MeleeAttackGizmos.h"
+#include "Scripts/Attacks/Base/Melee/MeleeAttackSettings.h"
+#include "Scripts/Attacks/Base/Projectile/Projectile.h"
+#include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
+#include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
+#include "Scripts/Attacks/Base/Raycast/RaycastStartPoint.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
+#include "Scripts/Weapons/WeaponView.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Units/Spawner/UnitSpawnPoint.h"
+#include "Scripts/Units/ArrowTriggers/SpawnPointArrowTrigger.h"
+#include "Scripts/Units/UpdateEnemyMarkersOnEnemyCountChanged.h"
+#include "Scripts/Units/Player/PlayerPickupMagnet.h"
+#include "Scripts/Units/Player/PlayerToolExecution.h"
+#include "Scripts/Units/Player/PlayerReloadingBar.h"
+#include "Scripts/Units/Player/PlayerStackMaxDisplay.h"
+#include "Scripts/Units/Player/UiStackMaxDisplay.h"
+#include "Scripts/Units/Player/ReloadingAnimationSpeed.h"
+#include "Scripts/Units/Player/WeaponRadiusDisplay.h"
+#include "Scripts/Units/Tools/ToolConfig.h"
+#include "Scripts/Units/Tools/ToolView.h"
 
 namespace Scripts {
 
@@ -96,8 +129,14 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Core::Components::ChildrenRendererActive>("ChildrenRendererActive");
   registry.Component<Core::Components::VisibleStatusCallbacks>("VisibleStatusCallbacks");
   registry.Component<Units::EnemyUnit>("EnemyUnit");
+  registry.Component<Units::Enemies::EnemyArrivalPoints>("EnemyArrivalPoints");
+  registry.Component<Units::Enemies::UnitArrivalPoint>("UnitArrivalPoint");
+  registry.Component<Units::Enemies::EnemyAnimator>("EnemyAnimator");
+  registry.Component<Units::Enemies::Impacts::EnemyImpactsManager>("EnemyImpactsManager");
+  registry.Component<Units::Enemies::DamagePlayerTrigger>("DamagePlayerTrigger");
   registry.Component<Units::EnemyDirectionArrowVisible>("EnemyDirectionArrowVisible");
   registry.Component<Units::Player::PlayerUnit>("PlayerUnit");
+  registry.Component<Units::Player::PlayerAnimator>("PlayerAnimator");
   registry.Component<Idler::IdlerItem>("IdlerItem");
   registry.Component<Pickups::Pickup>("Pickup");
   registry.Asset<Pickups::ExperiencePickupResult>("ExperiencePickupResult");
@@ -106,6 +145,10 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Splines::SceneSplines>("SceneSplines");
   registry.Component<Buildings::Base::FakeBuilding>("FakeBuilding");
   registry.Component<TowerDefence::Towers::Tower>("Tower");
+  registry.Asset<TowerDefence::Towers::TowerConfig>("TowerConfig");
+  registry.Component<TowerDefence::Towers::TowerView>("TowerView");
+  registry.Component<TowerDefence::Towers::TowerProjectile>("TowerProjectile");
+  registry.Component<Buildings::Base::BuildingView>("BuildingView");
   registry.Component<TowerDefence::Triggers::PurchaseTrigger>("PurchaseTrigger");
   registry.Asset<Progression::SaveKey>("SaveKey");
   registry.Component<Progression::SaveSystem>("SaveSystem");
@@ -145,6 +188,9 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Units::Spawner::EnemySpawner>("EnemySpawner");
   registry.Asset<Units::Spawner::SpawnPointKey>("SpawnPointKey");
   registry.Asset<Units::Base::Configs::EnemyConfig>("EnemyConfig");
+  registry.Component<Units::Base::UnitView>("UnitView");
+  registry.Component<Units::Base::UnitViewManager>("UnitViewManager");
+  registry.Component<Attacks::Visitors::UnitAttackVisitor>("UnitAttackVisitor");
   registry.Component<Minions::Minion>("Minion");
   registry.Component<Weapons::WeaponPoint>("WeaponPoint");
   registry.Component<Units::Tools::Tool>("Tool");
@@ -172,12 +218,24 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<UI::Upgrades::UiUpgradeWindow>("UiUpgradeWindow");
   registry.Component<Buildings::Warehouses::Warehouse>("Warehouse");
   registry.Component<Units::Spawner::UnitSpawnPoint>("UnitSpawnPoint");
+  registry.Component<Units::ArrowTriggers::SpawnPointArrowTrigger>("SpawnPointArrowTrigger");
+  registry.Component<Units::UpdateEnemyMarkersOnEnemyCountChanged>("UpdateEnemyMarkersOnEnemyCountChanged");
   registry.Component<UI::UiTextValueDisplay>("UiTextValueDisplay");
   registry.Component<UI::UiEnemyHealthDisplay>("UiEnemyHealthDisplay");
   registry.Component<UI::UiResourceCostDisplay>("UiResourceCostDisplay");
   registry.Component<UI::UiTemporaryUpgradeButton>("UiTemporaryUpgradeButton");
   registry.Component<UI::UiApplicationPauseButton>("UiApplicationPauseButton");
   registry.Component<Units::Player::PlayerMarker>("PlayerMarker");
+  registry.Asset<Pickups::PlayerMoneyPickupResult>("PlayerMoneyPickupResult");
+  registry.Component<Units::Player::PlayerPickupMagnet>("PlayerPickupMagnet");
+  registry.Component<Units::Player::PlayerToolExecution>("PlayerToolExecution");
+  registry.Component<Units::Player::PlayerReloadingBar>("PlayerReloadingBar");
+  registry.Component<Units::Player::PlayerStackMaxDisplay>("PlayerStackMaxDisplay");
+  registry.Component<Units::Player::UiStackMaxDisplay>("UiStackMaxDisplay");
+  registry.Component<Units::Player::ReloadingAnimationSpeed>("ReloadingAnimationSpeed");
+  registry.Component<Units::Player::WeaponRadiusDisplay>("WeaponRadiusDisplay");
+  registry.Asset<Units::Tools::ToolConfig>("ToolConfig");
+  registry.Component<Units::Tools::ToolView>("ToolView");
   registry.Component<Sources::Source>("Source");
   registry.Component<Quests::BreakSourcesQuest>("BreakSourcesQuest");
   registry.Component<Quests::CollectResourcesQuest>("CollectResourcesQuest");
@@ -185,6 +243,15 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Quests::PurchaseUpgradeQuest>("PurchaseUpgradeQuest");
   registry.Component<Quests::PassFirstEnemyWaveQuest>("PassFirstEnemyWaveQuest");
   registry.Component<Quests::CompleteLevelQuest>("CompleteLevelQuest");
+  registry.Component<Weapons::WeaponView>("WeaponView");
+  registry.Asset<Weapons::Data::WeaponConfig>("WeaponConfig");
+  registry.Asset<Weapons::Data::WeaponCooldownSettings>("WeaponCooldownSettings");
+  registry.Asset<Attacks::Base::Melee::MeleeAttackSettings>("MeleeAttackSettings");
+  registry.Component<Attacks::Base::Melee::MeleeAttackGizmos>("MeleeAttackGizmos");
+  registry.Asset<Attacks::Base::Raycast::RaycastAttackSettings>("RaycastAttackSettings");
+  registry.Component<Attacks::Base::Raycast::RaycastStartPoint>("RaycastStartPoint");
+  registry.Asset<Attacks::Base::Projectile::ProjectileAttackSettings>("ProjectileAttackSettings");
+  registry.Component<Attacks::Base::Projectile::Projectile>("Projectile");
 }
 
 }  // namespace Scripts

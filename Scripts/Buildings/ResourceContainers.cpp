@@ -1,11 +1,14 @@
 #include "Scripts/Buildings/ResourceContainers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Core/Debug.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Levels/Game.h"
+#include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/Enemies/EnemyArrivalPoints.h"
 
 namespace Scripts::Buildings {
 
@@ -58,8 +61,56 @@ bool ResourceContainers::HasAnyResourcesInContainers() const {
 bool ResourceContainers::HasAnyResources() const {
   if (HasAnyResourcesInContainers()) return true;
   if (_game == nullptr || _game->CurrentState() == Levels::Game::State::Idle) return false;
-  // Enemies carry no stolen items until stealing exists; then a carrier keeps the level going.
+  // Killing a carrier gives its items back, so the level goes on while one lives (or lies dying).
+  for (const engine::Ref<Units::EnemyUnit>& ref : Units::EnemyUnit::AllEnemies())
+    if (const Units::EnemyUnit* enemy = ref.Get(); enemy && !enemy->StolenResources().StolenResourcesList().empty())
+      return true;
   return false;
+}
+
+namespace {
+struct Candidate {
+  Base::ResourceContainer* container = nullptr;
+  Units::Enemies::UnitArrivalPoint* point = nullptr;
+  bool pointIsFree = false;
+};
+
+template <class Range>
+Candidate ClosestStocked(const Range& containers, const engine::Vector3& position) {
+  Candidate best;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (Base::ResourceContainer* container : containers) {
+    const Abilities::Resource* stock = container ? container->Resource() : nullptr;
+    if (stock == nullptr || stock->CurrentValue() <= 0) continue;
+    const float distance = engine::Vector3::Distance(position, container->transform()->position());
+    if (best.container != nullptr && distance >= bestDistance) continue;
+    best.container = container;
+    bestDistance = distance;
+  }
+  if (best.container == nullptr) return best;
+  if (const Units::Enemies::EnemyArrivalPoints* points = best.container->GetEnemyArrivalPoints()) {
+    best.pointIsFree = points->TryGetClosestEmptyPoint(position, best.point);
+    if (!best.pointIsFree) best.point = points->GetClosestPoint(position);
+  }
+  return best;
+}
+}  // namespace
+
+std::pair<Base::ResourceContainer*, Units::Enemies::UnitArrivalPoint*> ResourceContainers::GetClosestFilledContainer(
+    const engine::Vector3& position) const {
+  std::vector<Base::ResourceContainer*> warehouses;
+  if (const BuildingsContainer* buildings = _buildingsContainer.Get())
+    for (Warehouses::Warehouse* warehouse : buildings->AllWarehouses()) warehouses.push_back(warehouse);
+  // Every registered container that is not a warehouse is a mine.
+  std::vector<Base::ResourceContainer*> mines;
+  for (Base::ResourceContainer* container : AllContainers())
+    if (dynamic_cast<Warehouses::Warehouse*>(container) == nullptr) mines.push_back(container);
+
+  const Candidate warehouse = ClosestStocked(warehouses, position);
+  const Candidate mine = ClosestStocked(mines, position);
+  if (warehouse.container == nullptr) return {mine.container, mine.point};
+  if (!warehouse.pointIsFree && mine.container != nullptr && mine.pointIsFree) return {mine.container, mine.point};
+  return {warehouse.container, warehouse.point};
 }
 
 void ResourceContainers::CheckForRanOut() {

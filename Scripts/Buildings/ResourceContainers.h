@@ -2,6 +2,7 @@
 // The scene's registry of built stock-holding buildings (warehouses and mines), in build order. It
 // answers whether any stock is left and raises ResourcesRanOut when the last of it is gone, which
 // loses a tower-defence level or a siege.
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -13,6 +14,10 @@
 
 namespace Scripts::Levels {
 class Game;
+}
+
+namespace Scripts::Units::Enemies {
+class UnitArrivalPoint;
 }
 
 namespace Scripts::Buildings {
@@ -39,6 +44,12 @@ class ResourceContainers : public engine::Behaviour {
   bool HasAnyResources() const;
   // Raises ResourcesRanOut when HasAnyResources is false: on every stock change and when a thief escapes.
   void CheckForRanOut();
+  // The container a thief at position should rob and its slot there: the nearest stocked warehouse of
+  // the buildings (a free slot if it has one, else its nearest slot), or the nearest stocked other
+  // container (the mines) when there is no stocked warehouse or when the warehouse's slot is taken
+  // while the mine's is free. (none, none) when nothing holds stock; before Init only the mines count.
+  std::pair<Base::ResourceContainer*, Units::Enemies::UnitArrivalPoint*> GetClosestFilledContainer(
+      const engine::Vector3& position) const;
   // Crystals always; another type when a registered container stores it.
   bool IsResourceUnlocked(Money::ResourceType resourceType) const;
   // Some warehouse of the buildings (built or not; one without stock yet counts as empty) holds stock

@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
+#include "Scripts/Units/Base/Configs/EnemyConfig.h"
 #include "Scripts/Units/EnemyUnit.h"
 
 namespace Scripts::Pickups {
@@ -21,7 +22,12 @@ const std::vector<engine::Ref<Pickup>>& Pickup::AllPickups() {
 }
 
 Units::EnemyUnit* Pickup::EnemyUnit() const { return _enemyUnit.Get(); }
-void Pickup::SetOwner(Units::EnemyUnit* enemy) { _enemyUnit = enemy; }
+Units::Base::Configs::EnemyConfig* Pickup::EnemyConfig() const { return _enemyConfig.Get(); }
+
+void Pickup::SetOwner(Units::EnemyUnit* enemy) {
+  _enemyUnit = enemy;
+  _enemyConfig = enemy ? enemy->EnemyConfig() : nullptr;
+}
 
 void Pickup::Awake() {
   _flying = std::make_unique<Animations::FlyingAnimation>(_view.Get(), _animationSpeed, _multiplierY);

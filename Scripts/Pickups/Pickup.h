@@ -15,6 +15,9 @@
 namespace Scripts::Units {
 class EnemyUnit;
 }
+namespace Scripts::Units::Base::Configs {
+class EnemyConfig;
+}
 
 namespace Scripts::Pickups {
 
@@ -40,7 +43,10 @@ class Pickup : public engine::Behaviour {
   bool AutoDestroy() const { return _autoDestroy; }
   void SetAutoDestroy(bool value) { _autoDestroy = value; }
   Units::EnemyUnit* EnemyUnit() const;
+  // Also remembers the enemy's config: the magnet reads its experience range after the enemy is gone.
   void SetOwner(Units::EnemyUnit* enemy);
+  // The config of the enemy that dropped it, kept when that enemy is destroyed.
+  Units::Base::Configs::EnemyConfig* EnemyConfig() const;
 
   // Stops the countdown, switches the collider off, shrinks the pickup away and destroys it.
   void HideAndDestroy();
@@ -74,6 +80,7 @@ class Pickup : public engine::Behaviour {
 
   bool _autoDestroy = true;
   engine::Ref<Units::EnemyUnit> _enemyUnit;
+  engine::Ref<Units::Base::Configs::EnemyConfig> _enemyConfig;
   engine::Ref<engine::Collider> _collider;
   std::unique_ptr<Animations::FlyingAnimation> _flying;
   float _elapsedTime = 0;

@@ -34,6 +34,12 @@ class PickupResult : public engine::Asset {
 
 inline PickupResult::~PickupResult() = default;
 
+// Crystals: the amount, truncated toward zero, into the hero's crystal wallet.
+class PlayerMoneyPickupResult : public PickupResult {
+ public:
+  void Execute(Units::Player::PlayerUnit& player) override;
+};
+
 // Does nothing itself: the hero's pickup magnet recognises this kind and grants the experience.
 class ExperiencePickupResult : public PickupResult {
  public:

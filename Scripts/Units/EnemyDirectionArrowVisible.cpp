@@ -31,8 +31,13 @@ void EnemyDirectionArrowVisible::UpdateMarkerVisibility() {
 void EnemyDirectionArrowVisible::ShowMarker() {
   EnemyUnit* enemy = _enemyUnit.Get();
   if (enemy == nullptr || !enemy->HasDirectionArrow()) return;
-  if (Extensions::UnitExtensions::GetEnemiesCountWithEnabledMarker() >= _maxEnemyMarkersCount) return;
+  if (Extensions::UnitExtensions::GetEnemiesCountWithEnabledMarker() >= MaxEnemyMarkersCount()) return;
   if (Markers::DirectionArrow* arrow = enemy->DirectionArrow()) arrow->Show();
+}
+
+int EnemyDirectionArrowVisible::MaxEnemyMarkersCount() const {
+  const Core::GameSettings* settings = _gameSettings.Get();
+  return settings ? settings->MaxEnemyMarkersCount() : kDefaultMaxEnemyMarkersCount;
 }
 
 void EnemyDirectionArrowVisible::HideMarker() {

@@ -1,17 +1,19 @@
 #pragma once
 // Hides a thief's direction arrow while the thief is on screen and shows it while it is off screen,
-// as long as fewer than the cap of thief arrows are shown.
+// as long as fewer than the settings' cap of thief arrows are shown.
 #include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/DI/ObjectResolver.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Units/EnemyUnit.h"
 
 namespace Scripts::Units {
 
-class EnemyDirectionArrowVisible : public engine::Behaviour {
+class EnemyDirectionArrowVisible : public engine::Behaviour, public engine::Injectable<EnemyDirectionArrowVisible> {
  public:
+  // The cap without game settings.
   static constexpr int kDefaultMaxEnemyMarkersCount = 3;
 
   // Shows the arrow when the enemy's visibility turns off screen and hides it when it turns on.
@@ -19,10 +21,11 @@ class EnemyDirectionArrowVisible : public engine::Behaviour {
 
   // With an arrow: hidden while the enemy is on screen, else ShowMarker.
   void UpdateMarkerVisibility();
+  // With an arrow, shown while fewer than the cap of enemy arrows are shown.
   void ShowMarker();
   void HideMarker();
 
-  int MaxEnemyMarkersCount() const { return _maxEnemyMarkersCount; }
+  int MaxEnemyMarkersCount() const;
 
   void OnDestroy() override { _subscriptions.Clear(); }
 
@@ -34,7 +37,6 @@ class EnemyDirectionArrowVisible : public engine::Behaviour {
  private:
   engine::Ref<EnemyUnit> _enemyUnit;
   engine::Ref<Core::GameSettings> _gameSettings;
-  int _maxEnemyMarkersCount = kDefaultMaxEnemyMarkersCount;
   engine::ConnectionBag _subscriptions;
 };
 

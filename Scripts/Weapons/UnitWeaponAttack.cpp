@@ -8,8 +8,9 @@
 
 namespace Scripts::Weapons {
 
-UnitWeaponAttack::UnitWeaponAttack(engine::IObjectResolver* container, Units::Base::Unit& unit)
-    : _container(container), _unit(&unit) {}
+UnitWeaponAttack::UnitWeaponAttack(engine::IObjectResolver* container, Units::Base::Unit& unit,
+                                   engine::LayerMask layerMask)
+    : _container(container), _unit(&unit), _layerMask(layerMask) {}
 
 void UnitWeaponAttack::ChangeWeapon(Weapon* weaponTemplate) {
   Units::Base::Unit* unit = _unit.Get();
@@ -18,14 +19,22 @@ void UnitWeaponAttack::ChangeWeapon(Weapon* weaponTemplate) {
     engine::Debug::LogError("ChangeWeapon: no weapon template", unit);
     return;
   }
-  WeaponPoint* point = unit->gameObject()->GetComponentInChildren<WeaponPoint>(true);
+  const Units::Base::UnitViewManager* viewManager = unit->ViewManager();
+  const Units::Base::UnitView* view = viewManager ? viewManager->CurrentView() : nullptr;
+  WeaponPoint* point = view ? view->gameObject()->GetComponentInChildren<WeaponPoint>(true) : nullptr;
   if (point == nullptr) return;
+
   DisposeWeapon();
   Weapon* weapon = _container ? _container->Instantiate(weaponTemplate, point->transform())
                               : engine::Instantiate(weaponTemplate, point->transform());
   _currentWeapon = weapon;
-  _hasWeapon = weapon != nullptr;
-  if (weapon != nullptr) WeaponChanged.Invoke(weapon);
+  if (weapon == nullptr) return;
+  weapon->Setup(_layerMask, unit, nullptr);
+  if (const Data::WeaponConfig* config = weapon->Config())
+    if (engine::Animator* animator = unit->Animator()) animator->SetRuntimeAnimatorController(config->AnimatorController());
+  _hasWeapon = true;
+  _aimingOffsetY = weapon->AimingOffsetY();
+  WeaponChanged.Invoke(weapon);
 }
 
 void UnitWeaponAttack::DisposeWeapon() {
@@ -33,6 +42,8 @@ void UnitWeaponAttack::DisposeWeapon() {
     engine::Object::Destroy(weapon->gameObject());
     _hasWeapon = false;
   }
+  if (Units::Base::Unit* unit = _unit.Get())
+    if (Units::Base::UnitViewManager* viewManager = unit->ViewManager()) viewManager->SetDefaultAnimatorController();
   WeaponDisposed.Invoke();
 }
 

@@ -5,8 +5,12 @@
 #include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Rendering/Animator.h"
 #include "Scripts/Abilities/Health.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 
 namespace Scripts::Units::Base {
 
@@ -32,12 +36,23 @@ class Unit : public engine::Behaviour {
   // Its local scale when it was created.
   const engine::Vector3& RegularScale() const { return _regularScale; }
 
-  // Creation: the regular scale, the health from the config, then the kind's own step.
+  // The view holder; none on a unit set up without one.
+  UnitViewManager* ViewManager() const { return _viewManager.Get(); }
+  // The view holder's animator; none without a view holder.
+  engine::Animator* Animator() const;
+  // Its own transform, looked up once.
+  engine::Transform* Transform() const;
+
+  // The collider on the unit's own object; kinds that keep theirs elsewhere return that one.
+  virtual engine::Collider* GetCollider() const;
+
+  // Creation: the regular scale, the view holder, the health from the config, then the kind's own step.
   void Awake() override;
 
   template <class V>
   void Fields(V& v) {
     v("_config", _config);
+    v("_viewManager", _viewManager);
   }
 
  protected:
@@ -45,6 +60,8 @@ class Unit : public engine::Behaviour {
 
  private:
   engine::Ref<Configs::UnitConfig> _config;
+  engine::Ref<UnitViewManager> _viewManager;
+  mutable engine::Ref<engine::Transform> _cachedTransform;
   engine::Vector3 _regularScale = engine::Vector3::one;
   std::unique_ptr<Abilities::Health> _health = std::make_unique<Abilities::Health>(100.0f, 100.0f);
 };

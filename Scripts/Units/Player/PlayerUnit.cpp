@@ -3,18 +3,35 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
+#include "Scripts/Core/GameSettings.h"
 #include "Scripts/Progression/GameProgression.h"
+#include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/States/AttackEnemyState.h"
+#include "Scripts/Units/Player/States/DefaultState.h"
+#include "Scripts/Units/UnitFinders/EnemyFinder.h"
 
 namespace Scripts::Units::Player {
 
 using Animations::AnimationShortCuts;
 
+namespace {
+// A hero without a config walks with these.
+const PlayerMovementSettings kDefaultMovementSettings{};
+}  // namespace
+
 void PlayerUnit::OnAwake() {
   _playerConfig = dynamic_cast<Base::Configs::PlayerConfig*>(Config());
   Base::Configs::PlayerConfig* config = _playerConfig.Get();
+  _enemyFinder = std::make_unique<UnitFinders::EnemyFinder>(transform(), this);
+  // Without a config the hero never aims, so nothing searches.
+  if (config) _findTargetTimer = Core::Components::Timer([this] { FindTarget(); }, config->CheckForEnemiesCooldown());
+  _movable = std::make_unique<Core::Movables::CapsuleMovable>(_capsuleController.Get());
+
   if (config && config->SaveKey()) _playerData = Progression::GameProgression::LoadData<Progression::PlayerData>(*config->SaveKey());
   _playerData.SetPlayer(this, config);
   _resources = std::make_unique<PlayerResources>(_playerData.Money());
+  _temporaryUpgrades = std::make_unique<Player::TemporaryUpgrades>(*this, _temporaryUpgradeEffect);
   if (config) _speed = std::make_unique<Abilities::Speed>(config->GetCurrentSpeedSettings(_playerData));
 
   _regularEquipmentData.clear();
@@ -25,15 +42,65 @@ void PlayerUnit::OnAwake() {
     _regularEquipmentData.push_back({equipment, t->localScale()});
   }
 
-  // Movement and the view controller feed the sway once they exist; until then the stack holds still.
   _inventory->Setup(_inventoryPoint.Get(), config ? config->GetCurrentInventoryConfig(_playerData) : nullptr,
-                    [] { return engine::Vector3::zero; }, [] { return 0.0f; });
+                    [this] { return GetVelocity(); }, [this] { return GetDeltaRotationAngle(); });
 }
 
-void PlayerUnit::Construct(engine::IObjectResolver& container, Progression::SaveSystem& saveSystem) {
+void PlayerUnit::InjectDependencies(engine::IObjectResolver& resolver) { resolver.InjectConstruct(*this); }
+
+void PlayerUnit::Construct(engine::IObjectResolver& container, Core::GameSettings& gameSettings,
+                           Core::Services::InputService::Interfaces::IInputService& inputService,
+                           Progression::SaveSystem& saveSystem) {
+  _movement = std::make_unique<PlayerMovement>(*this, gameSettings, inputService);
+  Base::Configs::PlayerConfig* config = _playerConfig.Get();
+  // The weapon holder stays the same object, so that whoever listens to it already keeps listening.
   _weaponAttack->SetContainer(&container);
+  if (config) _weaponAttack->SetLayerMask(config->EnemiesMask());
+  _unitTools = std::make_unique<Tools::UnitTools>(container, *this, config ? config->SourceMask() : engine::LayerMask{});
   _saveSystem = &saveSystem;
   saveSystem.Register(this);
+  if (config) BuildStateMachine(*config);
+}
+
+void PlayerUnit::BuildStateMachine(Base::Configs::PlayerConfig& config) {
+  // Injected once per hero; a second injection keeps the machine it has.
+  if (_stateMachine.CurrentState() != nullptr) return;
+  _stateMachine.AddState<States::DefaultState>(*this, config);
+  _stateMachine.AddState<States::AttackEnemyState>(*this, config, [this] { return GetTarget(); });
+  _stateMachine.AddTransition<States::DefaultState, States::AttackEnemyState>([this] { return _hasTarget; });
+  _stateMachine.AddTransition<States::AttackEnemyState, States::DefaultState>([this] { return !_hasTarget; });
+  _stateMachine.SetState<States::DefaultState>();
+}
+
+void PlayerUnit::Run(float deltaTime) {
+  _findTargetTimer.Tick(deltaTime);
+  _movement->Move(deltaTime);
+  _stateMachine.Run();
+  _viewController->UpdateView(deltaTime);
+  _inventory->Run(deltaTime);
+}
+
+const PlayerMovementSettings& PlayerUnit::MovementSettings() const {
+  const Base::Configs::PlayerConfig* config = _playerConfig.Get();
+  return config ? config->MovementSettings() : kDefaultMovementSettings;
+}
+
+engine::Transform* PlayerUnit::ViewTransform() const {
+  const Base::UnitViewManager* viewManager = ViewManager();
+  Base::UnitView* view = viewManager ? viewManager->CurrentView() : nullptr;
+  return view ? view->transform() : nullptr;
+}
+
+EnemyUnit* PlayerUnit::GetTarget() const { return _currentTarget.Get(); }
+
+void PlayerUnit::FindTarget() {
+  if (!_weaponAttack->HasWeapon()) {
+    _hasTarget = false;
+    return;
+  }
+  EnemyUnit* target = nullptr;
+  _hasTarget = _enemyFinder && _enemyFinder->TryFindUnit(target);
+  _currentTarget = target;
 }
 
 void PlayerUnit::Configure(Base::Configs::PlayerConfig& config) {

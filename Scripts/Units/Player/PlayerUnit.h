@@ -1,5 +1,7 @@
 #pragma once
-// The hero: the one unit the player steers.
+// The hero: the one unit the player steers. The game scope calls Run once per frame; nothing else
+// moves him. The capsule mover moves his root object; only his view turns, to the walking direction
+// or to his target.
 #include <memory>
 #include <vector>
 
@@ -7,9 +9,15 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/DI/ObjectResolver.h"
+#include "Engine/FSM/StateMachine.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Scripts/Abilities/Experience.h"
 #include "Scripts/Abilities/Speed.h"
+#include "Scripts/Core/Components/ParticleSystemExtended.h"
+#include "Scripts/Core/Components/Timer.h"
+#include "Scripts/Core/Movables/CapsuleMovable.h"
+#include "Scripts/Core/Services/InputService/Interfaces/IInputService.h"
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Progression/ISaveable.h"
@@ -17,29 +25,78 @@
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/Units/Base/Configs/PlayerConfig.h"
 #include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
 #include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerMovement.h"
+#include "Scripts/Units/Player/PlayerMovementSettings.h"
 #include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Units/Player/PlayerViewController.h"
 #include "Scripts/Units/Player/TemporaryUpgrades.h"
 #include "Scripts/Units/Tools/UnitTools.h"
+#include "Scripts/Units/UnitFinders/IUnitFinder.h"
+#include "Scripts/Weapons/Interfaces/IWeaponHolder.h"
 #include "Scripts/Weapons/UnitWeaponAttack.h"
+
+namespace Scripts::Core {
+class GameSettings;
+}
+namespace Scripts::Units {
+class EnemyUnit;
+}
 
 namespace Scripts::Units::Player {
 
-class PlayerUnit : public Base::Unit, public Progression::ISaveable, public engine::Injectable<PlayerUnit> {
+class PlayerUnit : public Base::Unit,
+                   public Weapons::Interfaces::IWeaponHolder,
+                   public Progression::ISaveable,
+                   public engine::IInjectable {
  public:
-  // Weapons made from now on are injected by the container; the hero joins the save system.
-  void Construct(engine::IObjectResolver& container, Progression::SaveSystem& saveSystem);
-  // The per-frame step; only the game scope calls it. Movement, the target search and the view
-  // join it with the hero's parts.
-  void Run(float) {}
+  // The movement reads the joystick and gravity; weapons made from now on are injected by the
+  // container; the hero joins the save system; the state machine is built and enters walking.
+  void Construct(engine::IObjectResolver& container, Core::GameSettings& gameSettings,
+                 Core::Services::InputService::Interfaces::IInputService& inputService,
+                 Progression::SaveSystem& saveSystem);
+  // Calls Construct. Out of line: the settings' header includes this one, so only the source file
+  // sees the settings whole.
+  void InjectDependencies(engine::IObjectResolver& resolver) override;
+  // The per-frame step, in this order: the target search timer, movement, the state machine, the
+  // view controller, the carried stack's sway.
+  void Run(float deltaTime);
 
-  // The hero's config; none when his template names no PlayerConfig.
+  // The hero's config; none when his template names no PlayerConfig. Without one he walks with
+  // the default movement settings and never aims.
   Base::Configs::PlayerConfig* PlayerConfig() const { return _playerConfig.Get(); }
+  // The config's movement settings, or the defaults without a config.
+  const PlayerMovementSettings& MovementSettings() const;
   // His saved record: crystals and the speed and carried-stack levels.
   Progression::PlayerData& PlayerData() { return _playerData; }
   const Progression::PlayerData& PlayerData() const { return _playerData; }
   Abilities::Speed& Speed() const { return *_speed; }
   Idler::IdlerInventory& Inventory() const { return *_inventory; }
+
+  // Standing still until injected.
+  PlayerMovement& Movement() const { return *_movement; }
+  Core::Movables::IMovable& Movable() const { return *_movable; }
+  PlayerViewController& ViewController() const { return *_viewController; }
+  engine::StateMachine<PlayerUnit>& StateMachine() { return _stateMachine; }
+  Player::PlayerAnimator* PlayerAnimator() const { return _playerAnimator.Get(); }
+  // The transform of his current model, the part that turns; none without a view.
+  engine::Transform* ViewTransform() const;
+
+  // The weapon holder's weapon (IWeaponHolder); it may be destroyed already.
+  Weapons::Weapon* CurrentWeapon() const override { return _weaponAttack->CurrentWeapon(); }
+  // The last search's result; the last found enemy stays while he holds no weapon.
+  EnemyUnit* GetTarget() const;
+  bool HasTarget() const { return _hasTarget; }
+  // With a weapon: the nearest living enemy within its radius, or none. Without one: no target.
+  void FindTarget();
+
+  // The two functions handed to the carried stack for its sway.
+  engine::Vector3 GetVelocity() const { return _movement->Direction(); }
+  float GetDeltaRotationAngle() const { return _deltaAngle; }
+  // Signed degrees about the world up that the view turned in the last free-walking frame.
+  float DeltaAngle() const { return _deltaAngle; }
+  void SetDeltaAngle(float angle) { _deltaAngle = angle; }
 
   // Health, speed and carried-stack layout from the config at the record's levels.
   void Configure(Base::Configs::PlayerConfig& config);
@@ -64,6 +121,8 @@ class PlayerUnit : public Base::Unit, public Progression::ISaveable, public engi
   Idler::IdlerInventoryPoint* InventoryPoint() const { return _inventoryPoint.Get(); }
   // The quest arrow; none when the template has none.
   PlayerMarker* Marker() const { return _playerMarker.Get(); }
+  // Played when a temporary-upgrade level is reached.
+  const Core::Components::ParticleSystemExtended& TemporaryUpgradeEffect() const { return _temporaryUpgradeEffect; }
 
   // Each equipment object scales in (0.4 s) and then pulses four times; nothing without equipment.
   void EnableTowerDefenceEquipment();
@@ -73,13 +132,17 @@ class PlayerUnit : public Base::Unit, public Progression::ISaveable, public engi
   template <class V>
   void Fields(V& v) {
     Unit::Fields(v);
+    v("_temporaryUpgradeEffect", _temporaryUpgradeEffect);
     v("_towerDefenceEquipment", _towerDefenceEquipment);
+    v("_capsuleController", _capsuleController);
     v("_inventoryPoint", _inventoryPoint);
+    v("_playerAnimator", _playerAnimator);
     v("_playerMarker", _playerMarker);
   }
 
  protected:
-  // Loads the record, builds the speed and the carried stack, records the equipment.
+  // Loads the record, builds the target search, the mover, the speed and the carried stack, records
+  // the equipment.
   void OnAwake() override;
 
  private:
@@ -88,20 +151,37 @@ class PlayerUnit : public Base::Unit, public Progression::ISaveable, public engi
     engine::Vector3 scale;
   };
 
+  void BuildStateMachine(Base::Configs::PlayerConfig& config);
+
+  Core::Components::ParticleSystemExtended _temporaryUpgradeEffect;
   std::vector<engine::Ref<engine::Transform>> _towerDefenceEquipment;
+  engine::Ref<engine::CharacterController> _capsuleController;
   engine::Ref<Idler::IdlerInventoryPoint> _inventoryPoint;
+  engine::Ref<Player::PlayerAnimator> _playerAnimator;
   engine::Ref<PlayerMarker> _playerMarker;
   std::vector<RegularTransformData> _regularEquipmentData;
   engine::Ref<Base::Configs::PlayerConfig> _playerConfig;
   Progression::PlayerData _playerData;
   engine::Ref<Progression::SaveSystem> _saveSystem;
+
+  std::unique_ptr<UnitFinders::IUnitFinder<EnemyUnit>> _enemyFinder;
+  engine::Ref<EnemyUnit> _currentTarget;
+  bool _hasTarget = false;
+  Core::Components::Timer _findTargetTimer;
+  float _deltaAngle = 0;
+  engine::StateMachine<PlayerUnit> _stateMachine;
+
+  std::unique_ptr<Core::Movables::CapsuleMovable> _movable = std::make_unique<Core::Movables::CapsuleMovable>(nullptr);
+  std::unique_ptr<PlayerMovement> _movement = std::make_unique<PlayerMovement>(*this);
+  std::unique_ptr<PlayerViewController> _viewController = std::make_unique<PlayerViewController>(*this);
   std::unique_ptr<Abilities::Speed> _speed = std::make_unique<Abilities::Speed>(Abilities::SpeedSettings{});
   std::unique_ptr<Idler::IdlerInventory> _inventory = std::make_unique<Idler::IdlerInventory>();
 
   std::unique_ptr<Abilities::Experience> _experience = std::make_unique<Abilities::Experience>(0.0f, 1.0f);
   std::unique_ptr<Player::TemporaryUpgrades> _temporaryUpgrades = std::make_unique<Player::TemporaryUpgrades>(*this);
   std::unique_ptr<Weapons::UnitWeaponAttack> _weaponAttack = std::make_unique<Weapons::UnitWeaponAttack>(nullptr, *this);
-  std::unique_ptr<Tools::UnitTools> _unitTools = std::make_unique<Tools::UnitTools>();
+  std::unique_ptr<Tools::UnitTools> _unitTools =
+      std::make_unique<Tools::UnitTools>(nullptr, *this, engine::LayerMask{});
   std::unique_ptr<PlayerResources> _resources = std::make_unique<PlayerResources>();
 };
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "Engine/Core/Debug.h"
+#include "Scripts/Core/Extensions/ParticleSystemExtensions.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Units::Player {
 
-TemporaryUpgrades::TemporaryUpgrades(PlayerUnit& player) : _player(&player) {}
+TemporaryUpgrades::TemporaryUpgrades(PlayerUnit& player, Core::Components::ParticleSystemExtended effect)
+    : _player(&player), _particleSystemExtended(std::move(effect)) {}
 
 float TemporaryUpgrades::Threshold() const {
   const Levels::LevelConfig* level = _levelConfig.Get();
@@ -29,15 +31,23 @@ void TemporaryUpgrades::UpLevel() {
   const Levels::LevelConfig* level = _levelConfig.Get();
   const int count = level ? static_cast<int>(level->PlayerUpgradeLevels().size()) : 0;
   _currentLevelId = std::clamp(_currentLevelId + 1, 0, std::max(count - 1, 0));
-  if (PlayerUnit* player = _player.Get()) player->Experience().Setup(0, Threshold());
+  PlayerUnit* player = _player.Get();
+  if (player == nullptr) return;
+  player->Experience().Setup(0, Threshold());
+  engine::Transform* hero = player->transform();
+  if (engine::ParticleSystem* effect = Core::Extensions::ParticleSystemExtensions::Play(
+          _particleSystemExtended, hero->position(), engine::Quaternion::identity))
+    effect->transform()->SetParent(hero, true);
 }
 
 void TemporaryUpgrades::Cancel() {
   PlayerUnit* player = _player.Get();
   if (player == nullptr) return;
   player->ResetAbilities();
-  if (Weapons::Weapon* weapon = player->WeaponAttack().CurrentWeapon(); weapon && !weapon->IsDestroying())
-    weapon->ResetAbilities();
+  Weapons::Weapon* weapon = player->WeaponAttack().CurrentWeapon();
+  if (weapon == nullptr || weapon->IsDestroying()) return;
+  weapon->ResetAbilities();
+  if (Weapons::Data::WeaponConfig* config = weapon->Config()) weapon->Configure(*config);
 }
 
 }  // namespace Scripts::Units::Player

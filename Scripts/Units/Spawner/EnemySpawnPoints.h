@@ -1,10 +1,12 @@
 #pragma once
 // The scene's enemy spawn points by key.
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/DI/ObjectResolver.h"
 #include "Scripts/Units/Spawner/SpawnPointKey.h"
 #include "Scripts/Units/Spawner/UnitSpawnPoint.h"
 
@@ -12,8 +14,12 @@ namespace Scripts::Units::Spawner {
 
 class EnemySpawnPoints : public engine::Behaviour {
  public:
-  // The first live spawn point of the list with that key; a key no point carries is an error
-  // (engine::EngineError naming the key).
+  // Initialises every spawn point's arrow trigger and maps the keys, in list order; two points with
+  // one key are an error (engine::EngineError naming the key).
+  void Construct(engine::IObjectResolver& resolver);
+
+  // The spawn point mapped to that key; a key no point carries is an error (engine::EngineError
+  // naming the key).
   UnitSpawnPoint& GetSpawnPoint(const SpawnPointKey* key) const;
 
   template <class V>
@@ -23,6 +29,7 @@ class EnemySpawnPoints : public engine::Behaviour {
 
  private:
   std::vector<engine::Ref<UnitSpawnPoint>> _spawnPoints;
+  std::unordered_map<engine::Ref<SpawnPointKey>, engine::Ref<UnitSpawnPoint>> _spawnPointsMap;
 };
 
 }  // namespace Scripts::Units::Spawner

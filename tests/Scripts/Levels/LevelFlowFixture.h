@@ -58,6 +58,8 @@
 #include "Scripts/Units/Spawner/EnemySpawner.h"
 #include "Scripts/Weapons/Weapon.h"
 #include "Scripts/Weapons/WeaponPoint.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 #include "ZorrelCommons/Runtime/Vibration/ServiceVibration.h"
 
 namespace Scripts::Levels::Testing {
@@ -202,9 +204,15 @@ class LevelFlowTest : public ::testing::Test {
 
   void MakeHero() {
     engine::GameObject* heroObject = engine::GameObject::Create("Hero");
-    engine::GameObject::Create("Weapon Point", heroObject->transform())->AddComponent<Weapons::WeaponPoint>();
+    // Weapons go to the weapon point under the hero's model.
+    auto* heroViews = heroObject->AddComponent<Units::Base::UnitViewManager>();
+    engine::GameObject* heroModel = engine::GameObject::Create("View", heroObject->transform());
+    heroModel->AddComponent<Units::Base::UnitView>();
+    engine::GameObject::Create("Weapon Point", heroModel->transform())->AddComponent<Weapons::WeaponPoint>();
     stackPoint = engine::GameObject::Create("Stack", heroObject->transform())->AddComponent<Idler::IdlerInventoryPoint>();
     hero = heroObject->AddComponent<Units::Player::PlayerUnit>();
+    EXPECT_TRUE(engine::SetFieldRef(*hero, "_viewManager", heroViews).Ok());
+    heroViews->Init();
     EXPECT_TRUE(engine::SetFieldRef(*hero, "_inventoryPoint", stackPoint).Ok());
 
     engine::GameObject* weaponObject = engine::GameObject::CreateInScene("Rifle", world.CreateHiddenScene("Templates"));

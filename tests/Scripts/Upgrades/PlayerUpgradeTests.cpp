@@ -20,6 +20,8 @@
 #include "Scripts/Upgrades/PlayerUpgradesPreset.h"
 #include "Scripts/Weapons/Weapon.h"
 #include "Scripts/Weapons/WeaponPoint.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 
 namespace Scripts::Upgrades {
 namespace {
@@ -53,8 +55,14 @@ class PlayerUpgradeTest : public ::testing::Test {
   void SetUp() override {
     RegisterScriptTypes(world.Service<engine::TypeRegistry>());
     engine::GameObject* heroObject = engine::GameObject::Create("Hero");
-    engine::GameObject::Create("Weapon Point", heroObject->transform())->AddComponent<Weapons::WeaponPoint>();
+    // Weapons go to the weapon point under the hero's model.
+    auto* heroViews = heroObject->AddComponent<Units::Base::UnitViewManager>();
+    engine::GameObject* heroModel = engine::GameObject::Create("View", heroObject->transform());
+    heroModel->AddComponent<Units::Base::UnitView>();
+    engine::GameObject::Create("Weapon Point", heroModel->transform())->AddComponent<Weapons::WeaponPoint>();
     hero = heroObject->AddComponent<Units::Player::PlayerUnit>();
+    EXPECT_TRUE(engine::SetFieldRef(*hero, "_viewManager", heroViews).Ok());
+    heroViews->Init();
     hero->Speed().Setup(4, 4);
 
     engine::GameObject* templateObject = engine::GameObject::CreateInScene("Rifle", world.CreateHiddenScene("Templates"));

@@ -10,6 +10,8 @@
 #include "Scripts/Progression/PlayerData.h"
 #include "Scripts/Progression/SaveKey.h"
 #include "Scripts/Units/Base/Configs/UnitConfig.h"
+#include "Scripts/Units/Player/PlayerMovementSettings.h"
+#include "Scripts/Weapons/Data/FakeUpgradePlayerValues.h"
 
 namespace Scripts::Units::Base::Configs {
 
@@ -22,10 +24,15 @@ class PlayerConfig : public UnitConfig {
   float CheckForEnemiesCooldown() const { return _checkForEnemiesCooldown; }
   float MinLookAtEnemyPercentToAttack() const { return _minLookAtEnemyPercentToAttack; }
   float TimeToApplyAimingAnimation() const { return _timeToApplyAimingAnimation; }
+  const Player::PlayerMovementSettings& MovementSettings() const { return _movementSettings; }
   // Carried-stack layout per hero stack level (level 1 first).
   const std::vector<engine::Ref<Idler::IdlerInventoryConfig>>& IdlerInventoryLevels() const { return _idlerInventoryLevels; }
   // Speed per hero speed level (level 1 first).
   const std::vector<Abilities::SpeedSettings>& SpeedLevels() const { return _speedLevels; }
+  // Display values of the upgrade windows per hero level.
+  const std::vector<Weapons::Data::FakeUpgradePlayerValues>& FakeUpgradePlayerValuesList() const {
+    return _fakeUpgradePlayerValues;
+  }
 
   // The entries of the record's current levels. The record keeps its levels within the lists; a
   // config without levels gives the default speed and no stack layout.
@@ -40,8 +47,10 @@ class PlayerConfig : public UnitConfig {
     v("_checkForEnemiesCooldown", _checkForEnemiesCooldown);
     v("_minLookAtEnemyPercentToAttack", _minLookAtEnemyPercentToAttack);
     v("_timeToApplyAimingAnimation", _timeToApplyAimingAnimation);
+    v("_movementSettings", _movementSettings);
     v("_idlerInventoryLevels", _idlerInventoryLevels);
     v("_speedLevels", _speedLevels);
+    v("_fakeUpgradePlayerValues", _fakeUpgradePlayerValues);
   }
 
  private:
@@ -50,8 +59,10 @@ class PlayerConfig : public UnitConfig {
   float _checkForEnemiesCooldown = 0.2f;
   float _minLookAtEnemyPercentToAttack = 0.8f;
   float _timeToApplyAimingAnimation = 0.25f;
+  Player::PlayerMovementSettings _movementSettings;
   std::vector<engine::Ref<Idler::IdlerInventoryConfig>> _idlerInventoryLevels;
   std::vector<Abilities::SpeedSettings> _speedLevels;
+  std::vector<Weapons::Data::FakeUpgradePlayerValues> _fakeUpgradePlayerValues;
 };
 
 }  // namespace Scripts::Units::Base::Configs

@@ -12,10 +12,12 @@
 #include "Engine/DI/Container.h"
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Serialization/Fields.h"
+#include "Scripts/Core/GameSettings.h"
 #include "Scripts/Idler/IdlerInventoryConfig.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Progression/SaveSystem.h"
 #include "tests/Scripts/Progression/ProgressionFixture.h"
+#include "tests/Scripts/Units/Player/PlayerTestSupport.h"
 
 namespace Scripts::Units::Player {
 namespace {
@@ -45,6 +47,7 @@ class PlayerUnitTest : public Progression::Testing::ProgressionTest {
     ASSERT_TRUE(engine::SetField(*_bigStack, "_maxWidth", "3").Ok());
     ASSERT_TRUE(engine::SetFieldRefs(*_config, "_idlerInventoryLevels", {_smallStack, _bigStack}).Ok());
     _saveSystem = engine::GameObject::Create("Save System")->AddComponent<Progression::SaveSystem>();
+    _settings = assets.Add("settings", std::make_unique<Core::GameSettings>()).Get();
   }
 
   PlayerUnit* MakeHero() {
@@ -57,6 +60,8 @@ class PlayerUnitTest : public Progression::Testing::ProgressionTest {
     object->SetActive(true);
     engine::ContainerBuilder builder("Test");
     builder.RegisterInstance(_saveSystem);
+    builder.RegisterInstance(_settings);
+    builder.RegisterInstance(std::static_pointer_cast<Core::Services::InputService::Interfaces::IInputService>(_input));
     _container = builder.Build();
     _container->Inject(*hero);
     return hero;
@@ -67,6 +72,8 @@ class PlayerUnitTest : public Progression::Testing::ProgressionTest {
   Idler::IdlerInventoryConfig* _smallStack = nullptr;
   Idler::IdlerInventoryConfig* _bigStack = nullptr;
   Progression::SaveSystem* _saveSystem = nullptr;
+  Core::GameSettings* _settings = nullptr;
+  std::shared_ptr<Testing::ScriptedInput> _input = std::make_shared<Testing::ScriptedInput>();
   std::shared_ptr<engine::IObjectResolver> _container;
 };
 

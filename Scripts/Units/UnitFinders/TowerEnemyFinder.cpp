@@ -1,0 +1,43 @@
+#include "Scripts/Units/UnitFinders/TowerEnemyFinder.h"
+
+#include <limits>
+
+#include "Engine/Math/Vector3.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
+#include "Scripts/TowerDefence/Towers/TowerConfig.h"
+#include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+
+namespace Scripts::Units::UnitFinders {
+
+TowerEnemyFinder::TowerEnemyFinder(TowerDefence::Towers::Tower* tower, engine::Transform* point,
+                                   Abilities::DetectionRadius& detectionRadius)
+    : _tower(tower), _point(point), _detectionRadius(&detectionRadius) {}
+
+bool TowerEnemyFinder::TryFindUnit(EnemyUnit*& unit) {
+  unit = nullptr;
+  // The range belongs to the tower: without it, it is gone too.
+  const TowerDefence::Towers::Tower* tower = _tower.Get();
+  const engine::Transform* point = _point.Get();
+  if (tower == nullptr || point == nullptr) return false;
+
+  const engine::Vector3 origin = point->position();
+  float best = std::numeric_limits<float>::max();
+  const std::vector<engine::Ref<EnemyUnit>>& enemies = EnemyUnit::AllEnemies();
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    EnemyUnit* enemy = enemies[i].Get();
+    if (enemy == nullptr || !enemy->Health().IsAlive()) continue;
+    const float distance = engine::Vector3::Distance(origin, enemy->transform()->position());
+    if (distance > _detectionRadius->CurrentValue()) continue;
+    if (distance >= best) continue;
+    const TowerDefence::Towers::TowerConfig* config = tower->Config();
+    if (config != nullptr && config->SlowDown()) {
+      const Enemies::Impacts::EnemyImpactsManager* impacts = enemy->EnemyImpactsManager();
+      if (impacts != nullptr && impacts->HasSlowDown()) continue;
+    }
+    unit = enemy;
+    best = distance;
+  }
+  return unit != nullptr;
+}
+
+}  // namespace Scripts::Units::UnitFinders
