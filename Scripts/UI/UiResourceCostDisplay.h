@@ -1,35 +1,12 @@
 #pragma once
 // A remaining-cost label of one resource type: the bare amount.
-#include <string>
-
-#include "Engine/Content/References.h"
-#include "Engine/Core/Ref.h"
-#include "Engine/UI/TextLabel.h"
-#include "Scripts/UI/UiResourceDisplay.h"
+#include "Scripts/UI/UiResourceLabelDisplay.h"
 
 namespace Scripts::UI {
 
-class UiResourceCostDisplay : public UiResourceDisplay {
- public:
-  engine::TextLabel* ValueDisplay() const { return _valueDisplay.Get(); }
-
-  void SetTextColor(const engine::Color& color) override {
-    if (engine::TextLabel* label = _valueDisplay.Get()) label->SetColor(color);
-  }
-
-  template <class V>
-  void Fields(V& v) {
-    UiResourceDisplay::Fields(v);
-    v("_valueDisplay", _valueDisplay);
-  }
-
+class UiResourceCostDisplay : public UiResourceLabelDisplay {
  protected:
-  void UpdateDisplay(int value) override {
-    if (engine::TextLabel* label = _valueDisplay.Get()) label->SetText(std::to_string(value));
-  }
-
- private:
-  engine::Ref<engine::TextLabel> _valueDisplay;
+  std::string Text(int value) const override { return std::to_string(value); }
 };
 
 }  // namespace Scripts::UI
