@@ -1,16 +1,52 @@
 #include "ZorrelCommons/Runtime/RegisterFrameworkTypes.h"
 
 #include "Engine/Content/TypeRegistry.h"
+#include "ZorrelCommons/Runtime/Ads/ServiceBanner.h"
+#include "ZorrelCommons/Runtime/Ads/ServiceInterstitial.h"
+#include "ZorrelCommons/Runtime/Ads/ServiceInterstitialRunner.h"
+#include "ZorrelCommons/Runtime/Ads/ServiceRewarded.h"
+#include "ZorrelCommons/Runtime/Ads/VMRewardedClick.h"
+#include "ZorrelCommons/Runtime/Ads/VMRewardedReady.h"
+#include "ZorrelCommons/Runtime/Analytics/ServiceAnalytics.h"
+#include "ZorrelCommons/Runtime/Fps/ServiceFpsTracker.h"
+#include "ZorrelCommons/Runtime/Boosters/Booster.h"
+#include "ZorrelCommons/Runtime/Boosters/ModelBoosterCard.h"
+#include "ZorrelCommons/Runtime/Boosters/ServiceBoosterOfferEmitter.h"
+#include "ZorrelCommons/Runtime/Boosters/ServiceBoosterRunner.h"
+#include "ZorrelCommons/Runtime/Roulette/ModelRoulette.h"
+#include "ZorrelCommons/Runtime/Roulette/RouletteReward.h"
+#include "ZorrelCommons/Runtime/Roulette/VMRotateFloat.h"
+#include "ZorrelCommons/Runtime/Roulette/VMSectorBuilder.h"
+#include "ZorrelCommons/Runtime/Roulette/VisualSector.h"
 #include "ZorrelCommons/Runtime/Camera/CameraState.h"
+#include "ZorrelCommons/Runtime/Cars/NpcCar.h"
+#include "ZorrelCommons/Runtime/Cars/ServiceNpcCarSystem.h"
+#include "ZorrelCommons/Runtime/Cloth/ClothEffector.h"
+#include "ZorrelCommons/Runtime/Cloth/ClothHandler.h"
 #include "ZorrelCommons/Runtime/Camera/ComponentCameraZoomArea.h"
 #include "ZorrelCommons/Runtime/Camera/LookCameraComponent.h"
 #include "ZorrelCommons/Runtime/Camera/ServiceCamera.h"
 #include "ZorrelCommons/Runtime/Camera/ServiceLookCameraSystem.h"
 #include "ZorrelCommons/Runtime/Camera/VMFocusCameraState.h"
 #include "ZorrelCommons/Runtime/Cutscene/ModelCutscene.h"
+#include "ZorrelCommons/Runtime/Followers/FollowableInteractor.h"
+#include "ZorrelCommons/Runtime/Followers/FollowerDefinition.h"
+#include "ZorrelCommons/Runtime/Followers/FollowerSpawner.h"
+#include "ZorrelCommons/Runtime/Followers/ModelFollowable.h"
+#include "ZorrelCommons/Runtime/Followers/ModelFollower.h"
+#include "ZorrelCommons/Runtime/Followers/ModelFollowerRecycler.h"
+#include "ZorrelCommons/Runtime/Grass/GrassEffector.h"
+#include "ZorrelCommons/Runtime/Grass/GrassEntity.h"
+#include "ZorrelCommons/Runtime/Grass/ServiceGrassSystem.h"
 #include "ZorrelCommons/Runtime/Input/ServiceInputKey.h"
 #include "ZorrelCommons/Runtime/Input/ServiceInputTouch.h"
 #include "ZorrelCommons/Runtime/Input/VMTouchInputLocker.h"
+#include "ZorrelCommons/Runtime/Looting/LootableDefinition.h"
+#include "ZorrelCommons/Runtime/Looting/ModelBalanceLabel.h"
+#include "ZorrelCommons/Runtime/Looting/ModelLootable.h"
+#include "ZorrelCommons/Runtime/Looting/ServiceInventory.h"
+#include "ZorrelCommons/Runtime/Rope/ModelJointRope.h"
+#include "ZorrelCommons/Runtime/Rope/RopeHolderComponent.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
 #include "ZorrelCommons/Runtime/Triggers/TriggerArea.h"
 #include "ZorrelCommons/Runtime/Triggers/TriggerInvoker.h"
@@ -39,6 +75,42 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Input::ServiceInputKey>("ServiceInputKey");
   registry.Component<Triggers::TriggerArea>("TriggerArea");
   registry.Component<Triggers::TriggerInvoker>("TriggerInvoker");
+  registry.Asset<Looting::LootableDefinition>("LootableDefinition");
+  registry.Component<Looting::ModelLootable>("ModelLootable");
+  registry.Component<Looting::ServiceInventory>("ServiceInventory");
+  registry.Component<Looting::ModelBalanceLabel>("ModelBalanceLabel");
+  registry.Asset<Followers::FollowerDefinition>("FollowerDefinition");
+  registry.Component<Followers::ModelFollower>("ModelFollower");
+  registry.Component<Followers::ModelFollowable>("ModelFollowable");
+  registry.Component<Followers::FollowableInteractor>("FollowableInteractor");
+  registry.Component<Followers::FollowerSpawner>("FollowerSpawner");
+  registry.Component<Followers::ModelFollowerRecycler>("ModelFollowerRecycler");
+  registry.Component<Grass::GrassEffector>("GrassEffector");
+  registry.Component<Grass::GrassEntity>("GrassEntity");
+  registry.Component<Grass::ServiceGrassSystem>("ServiceGrassSystem");
+  registry.Component<Cars::NpcCar>("NpcCar");
+  registry.Component<Cars::ServiceNpcCarSystem>("ServiceNpcCarSystem");
+  registry.Component<Cloth::ClothEffector>("ClothEffector");
+  registry.Component<Cloth::ClothHandler>("ClothHandler");
+  registry.Component<Rope::ModelJointRope>("ModelJointRope");
+  registry.Component<Rope::RopeHolderComponent>("RopeHolderComponent");
+  registry.Component<Ads::ServiceRewarded>("ServiceRewarded");
+  registry.Component<Ads::ServiceInterstitial>("ServiceInterstitial");
+  registry.Component<Ads::ServiceBanner>("ServiceBanner");
+  registry.Component<Ads::ServiceInterstitialRunner>("ServiceInterstitialRunner");
+  registry.Component<Ads::VMRewardedClick>("VMRewardedClick");
+  registry.Component<Ads::VMRewardedReady>("VMRewardedReady");
+  registry.Component<Analytics::ServiceAnalytics>("ServiceAnalytics");
+  registry.Component<Fps::ServiceFpsTracker>("ServiceFpsTracker");
+  registry.Asset<Boosters::Booster>("Booster");
+  registry.Component<Boosters::ModelBoosterCard>("ModelBoosterCard");
+  registry.Component<Boosters::ServiceBoosterRunner>("ServiceBoosterRunner");
+  registry.Component<Boosters::ServiceBoosterOfferEmitter>("ServiceBoosterOfferEmitter");
+  registry.Asset<Roulette::RouletteReward>("RouletteReward");
+  registry.Component<Roulette::ModelRoulette>("ModelRoulette");
+  registry.Component<Roulette::VisualSector>("VisualSector");
+  registry.Component<Roulette::VMRotateFloat>("VMRotateFloat");
+  registry.Component<Roulette::VMSectorBuilder>("VMSectorBuilder");
 }
 
 }  // namespace ZorrelCommons::Runtime

@@ -1,0 +1,25 @@
+#pragma once
+// ServiceFpsTracker: smoothed frame times in unscaled seconds: the shortest and longest frame and an
+// exponential mean (a tenth of the way toward each frame). Step restarts the extremes from the
+// current frame; until it is called the shortest stays 0.
+#include "Engine/Core/Component.h"
+
+namespace ZorrelCommons::Runtime::Fps {
+
+class ServiceFpsTracker : public engine::Behaviour {
+ public:
+  void Step();
+
+  float MinDelta() const { return _minDelta; }
+  float MidDelta() const { return _midDelta; }
+  float MaxDelta() const { return _maxDelta; }
+
+  void Update() override;
+
+ private:
+  float _minDelta = 0;
+  float _midDelta = 0;
+  float _maxDelta = 0;
+};
+
+}  // namespace ZorrelCommons::Runtime::Fps

@@ -1,0 +1,12 @@
+#include "ZorrelCommons/Runtime/Roulette/RouletteReward.h"
+
+#include "Engine/Core/Debug.h"
+
+namespace ZorrelCommons::Runtime::Roulette {
+
+void RouletteReward::Apply() {
+  OnReward.Invoke();
+  engine::Debug::Log("reward applied", this);
+}
+
+}  // namespace ZorrelCommons::Runtime::Roulette
