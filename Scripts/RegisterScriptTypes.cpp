@@ -1,5 +1,18 @@
 #include "Scripts/RegisterScriptTypes.h"
 
+#include "Scripts/Buildings/Mines/Mine.h"
+#include "Scripts/Buildings/Mines/MineConfig.h"
+#include "Scripts/Buildings/Mines/MineTrigger.h"
+#include "Scripts/Buildings/Mines/MineView.h"
+#include "Scripts/Buildings/Nodes/UnlockBuildingNode.h"
+#include "Scripts/Buildings/UI/ResourceDisplay.h"
+#include "Scripts/Buildings/Warehouses/ResourcePalette.h"
+#include "Scripts/Buildings/Warehouses/WarehouseConfig.h"
+#include "Scripts/Buildings/Warehouses/WarehouseTrigger.h"
+#include "Scripts/Buildings/Warehouses/WarehouseView.h"
+#include "Scripts/Sources/SourceView.h"
+#include "Scripts/Units/ArrowTriggers/WarehouseArrowTrigger.h"
+
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
@@ -217,6 +230,23 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<UI::UiTimerDisplay>("UiTimerDisplay");
   registry.Component<UI::Upgrades::UiUpgradeWindow>("UiUpgradeWindow");
   registry.Component<Buildings::Warehouses::Warehouse>("Warehouse");
+  registry.Asset<Buildings::Warehouses::WarehouseConfig>("WarehouseConfig");
+  registry.Component<Buildings::Warehouses::WarehouseView>("WarehouseView");
+  registry.Component<Buildings::Warehouses::WarehouseTrigger>("WarehouseTrigger");
+  registry.Component<Buildings::Warehouses::ResourcePalette>("ResourcePalette");
+  registry.Component<Buildings::Warehouses::PaletteElement>("PaletteElement");
+  registry.Component<Units::ArrowTriggers::WarehouseArrowTrigger>("WarehouseArrowTrigger");
+  registry.Component<Buildings::Mines::Mine>("Mine");
+  registry.Asset<Buildings::Mines::MineConfig>("MineConfig");
+  registry.Component<Buildings::Mines::MineView>("MineView");
+  registry.Component<Buildings::Mines::MineTrigger>("MineTrigger");
+  registry.Component<Buildings::UI::TextResourceDisplay>("TextResourceDisplay");
+  registry.Asset<Buildings::Nodes::UnlockedByDefault>("UnlockedByDefault");
+  registry.Asset<Buildings::Nodes::UnlockByLevel>("UnlockByLevel");
+  registry.Asset<Buildings::Nodes::UnlockByBuildings>("UnlockByBuildings");
+  registry.Asset<Buildings::Nodes::UnlockBySaveKey>("UnlockBySaveKey");
+  registry.Asset<Buildings::Nodes::EmptyBuildingNode>("EmptyBuildingNode");
+  registry.Component<Sources::SourceView>("SourceView");
   registry.Component<Units::Spawner::UnitSpawnPoint>("UnitSpawnPoint");
   registry.Component<Units::ArrowTriggers::SpawnPointArrowTrigger>("SpawnPointArrowTrigger");
   registry.Component<Units::UpdateEnemyMarkersOnEnemyCountChanged>("UpdateEnemyMarkersOnEnemyCountChanged");

@@ -1,25 +1,54 @@
 #pragma once
-// The scene's registry of buildings, in editor order, and the switches the level states throw over
-// all of them at once.
+// The scene's registry of buildings, in editor order. At load it injects every building (which
+// restores its stored state) and asks the unlock rule of each one not yet built once; it answers the
+// typed lists, and throws the level states' switches over all buildings and zones at once.
 #include <vector>
 
 #include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/DI/ObjectResolver.h"
 #include "Scripts/Buildings/Base/Building.h"
+#include "Scripts/Buildings/Nodes/UnlockBuildingNode.h"
+#include "Scripts/Money/ResourceType.h"
 
 namespace Scripts::Buildings::Warehouses {
 class Warehouse;
+}
+namespace Scripts::Buildings::Mines {
+class Mine;
+}
+namespace Scripts::TowerDefence::Towers {
+class Tower;
+}
+namespace Scripts::Core::Services::AnalyticsService::Interfaces {
+class IAnalyticsService;
 }
 
 namespace Scripts::Buildings {
 
 class BuildingsContainer : public engine::Behaviour {
  public:
-  // The live buildings of the editor list, in its order.
+  using IAnalyticsService = Core::Services::AnalyticsService::Interfaces::IAnalyticsService;
+
+  // Injects and restores every building, then gives each one not yet built one pass of its rule
+  // (at once, without camera or analytics).
+  void Construct(engine::IObjectResolver& resolver, IAnalyticsService& analyticsService);
+
+  // The live buildings of the editor list, in its order, and the typed lists among them (built or not).
   std::vector<Base::Building*> AllBuildings() const;
-  // The warehouses among them, built or not, in the same order.
   std::vector<Warehouses::Warehouse*> AllWarehouses() const;
+  std::vector<Mines::Mine*> AllMines() const;
+  std::vector<TowerDefence::Towers::Tower*> AllTowers() const;
+  // The first warehouse that stores the type; none when no warehouse does.
+  Warehouses::Warehouse* GetWarehouse(Money::ResourceType resourceType) const;
+
+  // Building: builds it (Building.TryUnlockBuilding); Trigger: unlocks and shows its zone. Any other
+  // value raises ArgumentOutOfRangeException("unlockType").
+  bool TryUnlockBuilding(const Nodes::UnlockBuildingData& data, Nodes::UnlockBuildingType unlockType);
+  // False for a zone that is gone or already unlocked; otherwise stores "_Unlocked" and shows the
+  // zone (at once or with the 0.4 s scale-in) when it is hidden and autoEnable is set.
+  bool TryUnlockTrigger(TowerDefence::Triggers::PurchaseTrigger* zone, bool enableImmediate, bool autoEnable);
 
   // EnableBuilding / DisableBuilding of every building whose object is active in the scene.
   void EnableAllBuildings();
@@ -29,8 +58,8 @@ class BuildingsContainer : public engine::Behaviour {
   // Hides every zone that is not being demonstrated, whatever its state.
   void DisableAllPurchaseTriggers();
 
-  // Asks the unlock rule of every building not yet built whether it opens now. The rules arrive with
-  // the unlock graph; a building without one stays as it is.
+  // Asks the unlock rule of every building not yet built whether it opens now; each success re-scans
+  // from the start, so that what it makes available opens too.
   void CheckBuildingNodes(bool enableImmediate, bool autoEnable);
 
   template <class V>
@@ -39,7 +68,11 @@ class BuildingsContainer : public engine::Behaviour {
   }
 
  private:
+  template <class T>
+  std::vector<T*> AllOf() const;
+
   std::vector<engine::Ref<Base::Building>> _buildings;
+  IAnalyticsService* _analyticsService = nullptr;
 };
 
 }  // namespace Scripts::Buildings

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
+#include "Scripts/Buildings/Mines/Mine.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Units/EnemyUnit.h"
@@ -82,6 +83,8 @@ Candidate ClosestStocked(const Range& containers, const engine::Vector3& positio
   for (Base::ResourceContainer* container : containers) {
     const Abilities::Resource* stock = container ? container->Resource() : nullptr;
     if (stock == nullptr || stock->CurrentValue() <= 0) continue;
+    // No slot to stand at: nobody can rob it.
+    if (!container->HasArrivalSlots()) continue;
     const float distance = engine::Vector3::Distance(position, container->transform()->position());
     if (best.container != nullptr && distance >= bestDistance) continue;
     best.container = container;
@@ -99,12 +102,11 @@ Candidate ClosestStocked(const Range& containers, const engine::Vector3& positio
 std::pair<Base::ResourceContainer*, Units::Enemies::UnitArrivalPoint*> ResourceContainers::GetClosestFilledContainer(
     const engine::Vector3& position) const {
   std::vector<Base::ResourceContainer*> warehouses;
-  if (const BuildingsContainer* buildings = _buildingsContainer.Get())
-    for (Warehouses::Warehouse* warehouse : buildings->AllWarehouses()) warehouses.push_back(warehouse);
-  // Every registered container that is not a warehouse is a mine.
   std::vector<Base::ResourceContainer*> mines;
-  for (Base::ResourceContainer* container : AllContainers())
-    if (dynamic_cast<Warehouses::Warehouse*>(container) == nullptr) mines.push_back(container);
+  if (const BuildingsContainer* buildings = _buildingsContainer.Get()) {
+    for (Warehouses::Warehouse* warehouse : buildings->AllWarehouses()) warehouses.push_back(warehouse);
+    for (Mines::Mine* mine : buildings->AllMines()) mines.push_back(mine);
+  }
 
   const Candidate warehouse = ClosestStocked(warehouses, position);
   const Candidate mine = ClosestStocked(mines, position);

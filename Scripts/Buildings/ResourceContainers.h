@@ -45,9 +45,9 @@ class ResourceContainers : public engine::Behaviour {
   // Raises ResourcesRanOut when HasAnyResources is false: on every stock change and when a thief escapes.
   void CheckForRanOut();
   // The container a thief at position should rob and its slot there: the nearest stocked warehouse of
-  // the buildings (a free slot if it has one, else its nearest slot), or the nearest stocked other
-  // container (the mines) when there is no stocked warehouse or when the warehouse's slot is taken
-  // while the mine's is free. (none, none) when nothing holds stock; before Init only the mines count.
+  // the buildings (a free slot if it has one, else its nearest slot), or the nearest stocked mine
+  // when there is no stocked warehouse or when the warehouse's slot is taken while the mine's is
+  // free. Containers without slots are skipped. (none, none) when nothing qualifies or before Init.
   std::pair<Base::ResourceContainer*, Units::Enemies::UnitArrivalPoint*> GetClosestFilledContainer(
       const engine::Vector3& position) const;
   // Crystals always; another type when a registered container stores it.

@@ -170,7 +170,12 @@ bool IdlerInventory::TrySpend(Money::ResourceType type, int count) {
   }
   if (static_cast<int>(_cachedSlots.size()) < count) return false;
   // Top first: closing the gap of one spend moves only items above it, never a slot still to spend.
-  for (size_t index : _cachedSlots) SpendItem(_itemSlots[index]);
+  // Only the last is handed to the caller; the others are used up here, not left on the carrier.
+  for (size_t n = 0; n < _cachedSlots.size(); ++n) {
+    SpendItem(_itemSlots[_cachedSlots[n]]);
+    if (n + 1 < _cachedSlots.size())
+      if (IdlerItem* spent = _lastSpentItem.Get()) engine::Object::Destroy(spent->gameObject());
+  }
   return true;
 }
 

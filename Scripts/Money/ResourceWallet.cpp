@@ -1,5 +1,8 @@
 #include "Scripts/Money/ResourceWallet.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Core/Debug.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 
@@ -42,25 +45,34 @@ std::vector<Warehouse*> ResourceWallet::ConnectedWarehouses() const {
   return warehouses;
 }
 
-Warehouse* ResourceWallet::FirstWarehouse() const {
-  if (_connectedWarehouses.empty()) return nullptr;
-  return _connectedWarehouses.front().warehouse.Get();
-}
-
-void ResourceWallet::Add(int amount) {
-  Warehouse* warehouse = FirstWarehouse();
-  if (warehouse == nullptr || warehouse->Resource() == nullptr) return;
-  Abilities::Resource& stock = *warehouse->Resource();
-  stock.SetCurrentValue(stock.CurrentValue() + static_cast<float>(amount));
+int ResourceWallet::Add(int amount) {
+  if (amount <= 0) return 0;
+  int accepted = 0;
+  for (Warehouse* warehouse : ConnectedWarehouses()) {
+    Abilities::Resource* stock = warehouse->Resource();
+    if (stock == nullptr) continue;
+    const int room = static_cast<int>(std::floor(stock->MaxValue() - stock->CurrentValue()));
+    const int part = std::min(room, amount - accepted);
+    if (part <= 0) continue;
+    stock->SetCurrentValue(stock->CurrentValue() + static_cast<float>(part));
+    accepted += part;
+    if (accepted == amount) break;
+  }
+  return accepted;
 }
 
 bool ResourceWallet::TrySpend(int amount) {
-  if (_value < amount) return false;
-  Warehouse* warehouse = FirstWarehouse();
-  // Nothing to take from: a spend of nothing succeeds, anything more was refused above (value 0).
-  if (warehouse == nullptr || warehouse->Resource() == nullptr) return amount <= 0;
-  Abilities::Resource& stock = *warehouse->Resource();
-  stock.SetCurrentValue(stock.CurrentValue() - static_cast<float>(amount));
+  if (amount < 0 || _value < amount) return false;
+  int remaining = amount;
+  for (Warehouse* warehouse : ConnectedWarehouses()) {
+    if (remaining <= 0) break;
+    Abilities::Resource* stock = warehouse->Resource();
+    if (stock == nullptr) continue;
+    const int part = std::min(static_cast<int>(stock->CurrentValue()), remaining);
+    if (part <= 0) continue;
+    stock->SetCurrentValue(stock->CurrentValue() - static_cast<float>(part));
+    remaining -= part;
+  }
   return true;
 }
 

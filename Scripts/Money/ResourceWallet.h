@@ -1,7 +1,7 @@
 #pragma once
 // The hero's wallet of one stored resource: a live view of the stock of the warehouses of that
 // resource. Warehouses connect themselves when they are built; with none connected it holds nothing,
-// what is added has nowhere to go and every positive spend is refused.
+// what is added has nowhere to go and every positive spend is refused. Negative amounts change nothing.
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -34,9 +34,10 @@ class ResourceWallet : public IWallet {
   void UpdateValue();
   std::vector<Buildings::Warehouses::Warehouse*> ConnectedWarehouses() const;
 
-  // Into the first connected warehouse, which keeps only what fits under its capacity.
-  void Add(int amount) override;
-  // From the first connected warehouse only (its stock stops at 0), when the sum covers the amount.
+  // Into the connected warehouses in connection order, each taking what fits under its capacity;
+  // returns what they took together.
+  int Add(int amount) override;
+  // When the sum covers the amount: debits the warehouses in connection order until it is paid.
   bool TrySpend(int amount) override;
 
  private:
@@ -45,7 +46,6 @@ class ResourceWallet : public IWallet {
     engine::ScopedConnection stockChanged;
   };
 
-  Buildings::Warehouses::Warehouse* FirstWarehouse() const;
   void HandleStockChanged(float);
 
   Money::ResourceType _resourceType;

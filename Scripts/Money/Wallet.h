@@ -12,13 +12,16 @@ class Wallet : public IWallet {
 
   int Value() const override { return _value; }
   engine::Event<int>& Changed() override { return _changed; }
-  void Add(int amount) override {
+  // A negative amount would spend through the back door: refused.
+  int Add(int amount) override {
+    if (amount < 0) return 0;
     _value += amount;
     _changed.Invoke(_value);
+    return amount;
   }
   // Spends only what is there; a failed spend changes nothing and raises nothing.
   bool TrySpend(int amount) override {
-    if (!Has(amount)) return false;
+    if (amount < 0 || !Has(amount)) return false;
     _value -= amount;
     _changed.Invoke(_value);
     return true;

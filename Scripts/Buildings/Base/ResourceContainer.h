@@ -1,8 +1,15 @@
 #pragma once
-// A building that holds stock of one resource: the warehouses and the mines.
+// A building that holds stock of one resource: the warehouses and the mines. Once built it makes its
+// stock for the current storage level, lets the kind set itself up and joins the scene's registry of
+// containers, which answers the level flow's and the thieves' stock questions.
 #include <memory>
 
+#include "Engine/Content/References.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Scripts/Abilities/Resource.h"
+#include "Scripts/Animations/AnimationSettings.h"
 #include "Scripts/Buildings/Base/Building.h"
 #include "Scripts/Money/ResourceType.h"
 
@@ -12,6 +19,15 @@ class IdlerItem;
 namespace Scripts::Units::Enemies {
 class EnemyArrivalPoints;
 }
+namespace Scripts::Units::Player {
+class PlayerUnit;
+}
+namespace Scripts::Levels {
+class Game;
+}
+namespace Scripts::Buildings {
+class ResourceContainers;
+}
 
 namespace Scripts::Buildings::Base {
 
@@ -20,33 +36,74 @@ class ResourceContainer : public Building {
   Money::ResourceType ResourceType() const { return _resourceType; }
   // The stock; none until the container is initialised (once built).
   Abilities::Resource* Resource() const { return _resource.get(); }
+  engine::Sprite* UpgradeIcon() const { return _upgradeIcon.Get(); }
+  engine::Transform* UpgradeButtonPoint() const { return _upgradeButtonPoint.Get(); }
+  bool Initialized() const { return _initialized; }
+  // The passed-levels count as this container last heard of it (each won level adds one).
+  int PassedLevelsCount() const { return _passedLevelsCount; }
 
-  void Initialize() override { _resource = CreateResource(); }
+  // Makes the stock, sets the kind up and registers with the scene's containers. Once.
+  void Initialize() override;
 
+  virtual int GetCurrentLevel() const = 0;
+  virtual int GetMaxLevel() const = 0;
+  bool IsMaxLevel() const { return GetCurrentLevel() >= GetMaxLevel(); }
   // What thieves use: where they stand, what they face, and the item a theft carries off (made from
-  // the template at the spawn point). None here; the container kinds give theirs.
-  virtual Units::Enemies::EnemyArrivalPoints* GetEnemyArrivalPoints() const { return nullptr; }
-  virtual engine::Transform* GetEnemyPointToLookAt() const { return nullptr; }
-  virtual Idler::IdlerItem* GetIdlerItemTemplate() const { return nullptr; }
-  virtual engine::Transform* GetIdlerItemSpawnPoint() const { return nullptr; }
+  // the template at the spawn point).
+  virtual Units::Enemies::EnemyArrivalPoints* GetEnemyArrivalPoints() const = 0;
+  virtual engine::Transform* GetEnemyPointToLookAt() const = 0;
+  virtual Idler::IdlerItem* GetIdlerItemTemplate() const = 0;
+  virtual engine::Transform* GetIdlerItemSpawnPoint() const = 0;
+  // Thieves skip a container that offers no slot to stand at.
+  bool HasArrivalSlots() const;
+
   // Called by a thief at each theft.
-  void Shake() { ShakeView(); }
+  void Shake();
+
+  void Start() override;
+  void Update() override;
 
   template <class V>
   void Fields(V& v) {
     Building::Fields(v);
     v("_resourceType", _resourceType);
+    v("_upgradeIcon", _upgradeIcon);
+    v("_upgradeButtonPoint", _upgradeButtonPoint);
+    v("_passedLevelsToEnableButton", _passedLevelsToEnableButton);
+    v("_distanceToEnableButton", _distanceToEnableButton);
+    v("_shakeOnStealing", _shakeOnStealing);
+    v("_shakeSettings", _shakeSettings);
   }
 
  protected:
   // The stock for the current storage level.
   virtual std::unique_ptr<Abilities::Resource> CreateResource() = 0;
-  // Shakes the view when robbed; the kinds with a view give it.
-  virtual void ShakeView() {}
+  // The kind's set-up, inside Initialize once the stock exists.
+  virtual void OnResourceContainerInitialized() {}
+  virtual void OnUpdate(float) {}
+  virtual void OnDestroyOverride() {}
+  virtual void ShakeView(const Animations::ShakeSettings& settings) = 0;
+  void OnDestroyed() override;
+
+  Units::Player::PlayerUnit* PlayerUnit() const;
 
  private:
+  void OnLevelWin() { ++_passedLevelsCount; }
+
   Money::ResourceType _resourceType = Money::ResourceType::Wood;
+  engine::Ref<engine::Sprite> _upgradeIcon;
+  engine::Ref<engine::Transform> _upgradeButtonPoint;
+  int _passedLevelsToEnableButton = 0;
+  float _distanceToEnableButton = 4;
+  bool _shakeOnStealing = true;
+  Animations::ShakeSettings _shakeSettings;
+
   std::unique_ptr<Abilities::Resource> _resource;
+  engine::Ref<ResourceContainers> _resourceContainers;
+  engine::Ref<Units::Player::PlayerUnit> _playerUnit;
+  engine::ScopedConnection _levelWin;
+  bool _initialized = false;
+  int _passedLevelsCount = 0;
 };
 
 }  // namespace Scripts::Buildings::Base

@@ -5,6 +5,7 @@
 namespace Scripts::Buildings::Mines {
 
 struct MineSaveData : Progression::ISaveData {
+  MineSaveData() = default;
   int Level = 1;
   int Received = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 // The standing slots a resource container offers to thieves.
+#include <string>
 #include <vector>
 
 #include "Engine/Content/References.h"
@@ -17,6 +18,9 @@ class EnemyArrivalPoints : public engine::Behaviour {
   bool TryGetClosestEmptyPoint(const engine::Vector3& position, UnitArrivalPoint*& point) const;
   // The nearest slot, free or not; none without slots.
   UnitArrivalPoint* GetClosestPoint(const engine::Vector3& position) const;
+
+  // A container without a slot could never be robbed.
+  std::string Validate() const { return _arrivalPoints.empty() ? "EnemyArrivalPoints has no '_arrivalPoints'" : ""; }
 
   template <class V>
   void Fields(V& v) {

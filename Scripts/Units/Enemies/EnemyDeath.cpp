@@ -163,8 +163,17 @@ engine::Task<void> EnemyDeath::FlyToPlayer(engine::Ref<Idler::IdlerItem> item, e
       .OnComplete([item, hero] {
         Idler::IdlerItem* landed = item.Get();
         if (landed == nullptr) return;
-        if (Player::PlayerUnit* owner = hero.Get()) owner->Resources().AddResource(*landed);
-        engine::Object::Destroy(landed->gameObject());
+        Player::PlayerUnit* owner = hero.Get();
+        if (owner == nullptr || owner->Resources().AddResource(*landed)) {
+          engine::Object::Destroy(landed->gameObject());
+          return;
+        }
+        // No warehouse had room: the item stays in the world for later, at the hero's feet.
+        engine::Transform* t = landed->transform();
+        t->SetParent(nullptr, true);
+        t->SetLocalScale(landed->RegularScale());
+        landed->SetAnimate(true);
+        if (engine::Collider* collider = landed->Collider()) collider->SetEnabled(true);
       });
 }
 

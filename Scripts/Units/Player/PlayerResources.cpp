@@ -1,5 +1,8 @@
 #include "Scripts/Units/Player/PlayerResources.h"
 
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <string>
 
 #include "Engine/Core/Errors.h"
@@ -40,8 +43,11 @@ bool PlayerResources::HasResource(Money::ResourceType type, int count) { return 
 bool PlayerResources::TrySpend(Money::ResourceType type, int count) { return GetWallet(type).TrySpend(count); }
 
 bool PlayerResources::HasEnoughResources(const TowerDefence::Triggers::Data::PurchaseData& purchaseData) {
-  for (const auto& row : purchaseData.CostDataList())
-    if (!HasResource(row.ResourceType(), row.Amount())) return false;
+  // Rows of one resource count together: 5 + 5 wood asks for 10.
+  std::map<Money::ResourceType, int64_t> totals;
+  for (const auto& row : purchaseData.CostDataList()) totals[row.ResourceType()] += row.Amount();
+  for (const auto& [type, total] : totals)
+    if (total > std::numeric_limits<int>::max() || !HasResource(type, static_cast<int>(total))) return false;
   return true;
 }
 
@@ -51,7 +57,7 @@ bool PlayerResources::TrySpend(const TowerDefence::Triggers::Data::PurchaseData&
   return true;
 }
 
-void PlayerResources::AddResource(const Idler::IdlerItem& item) { GetWallet(item.ResourceType()).Add(1); }
+bool PlayerResources::AddResource(const Idler::IdlerItem& item) { return GetWallet(item.ResourceType()).Add(1) == 1; }
 
 void PlayerResources::AddResources(const std::vector<Idler::IdlerItem*>& items) {
   for (const Idler::IdlerItem* item : items)

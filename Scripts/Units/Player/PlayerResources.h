@@ -38,13 +38,14 @@ class PlayerResources : public Money::IResourceHolder {
   bool HasResource(Money::ResourceType type, int count) override;
   bool TrySpend(Money::ResourceType type, int count) override;
 
-  // Every cost row is covered; an empty cost is affordable.
+  // Every resource of the cost is covered, rows of one resource summed; an empty cost is affordable.
   bool HasEnoughResources(const TowerDefence::Triggers::Data::PurchaseData& purchaseData);
-  // All rows in list order, or nothing at all when one row is not covered.
+  // All rows in list order, or nothing at all when the cost is not covered.
   bool TrySpend(const TowerDefence::Triggers::Data::PurchaseData& purchaseData);
 
-  // One unit of the item's resource back into its wallet (items an enemy stole and gave back).
-  void AddResource(const Idler::IdlerItem& item);
+  // One unit of the item's resource back into its wallet (items an enemy stole and gave back); false
+  // when no warehouse had room for it.
+  bool AddResource(const Idler::IdlerItem& item);
   void AddResources(const std::vector<Idler::IdlerItem*>& items);
 
  private:

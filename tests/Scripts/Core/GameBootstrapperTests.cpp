@@ -29,6 +29,7 @@
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
 #include "Scripts/Buildings/Warehouses/WarehouseShowSourcesPoints.h"
+#include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/QuestSystem/QuestsContainer.h"
 #include "Scripts/Core/Services/AnalyticsService/PelmoAnalyticsService.h"
@@ -620,6 +621,13 @@ TEST_F(GameBootstrapperTest, TheBuildCallbackRunsItsStepsInOrder) {
   } atIdleEntry;
   beforeBuild = [&] {
     auto* probe = Add<ProbeBuilding>("Probe Building");
+    // Stored as built, so that it stays active and the idle state switches it on.
+    auto* probeZone = Add<TowerDefence::Triggers::PurchaseTrigger>("Probe Zone");
+    Progression::SaveKey* probeKey = MakeKey("probe-zone", "Probe_Zone");
+    EXPECT_TRUE(engine::SetFieldRef(*probeZone, "_purchaseKey", probeKey).Ok());
+    EXPECT_TRUE(engine::SetFieldRef(*probe, "_purchaseTrigger", probeZone).Ok());
+    Progression::GameProgression::SetUnlocked(*probeKey);
+    Progression::GameProgression::SetPurchased(*probeKey);
     EXPECT_TRUE(engine::SetFieldRefs(*buildings, "_buildings", {probe}).Ok());
     ProbeBuilding::onEnabled = [&] {
       auto* skipZone = world.FindObjectOfType<TowerDefence::Triggers::SkipTimerTrigger>(true);

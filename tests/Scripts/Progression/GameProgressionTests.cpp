@@ -13,7 +13,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Scripts/Buildings/Base/Building.h"
-#include "Scripts/Buildings/Base/ResourceContainer.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Progression/PlayerData.h"
 #include "Scripts/Progression/PrefsExt.h"
@@ -205,7 +205,7 @@ TEST_F(GameProgressionTest, TutorialListenersBelongToTheirWorld) {
 
 // ---- warehouse stock ----
 
-class TestWarehouse : public Buildings::Base::ResourceContainer {
+class TestWarehouse : public Buildings::Warehouses::Warehouse {
  public:
   float startStock = 0;
 
@@ -226,8 +226,8 @@ class WarehouseStockTest : public GameProgressionTest {
 
 TEST_F(WarehouseStockTest, TheStockIsStoredTruncatedTowardZeroUnderTheBuildingsKey) {
   TestWarehouse* warehouse = MakeWarehouse(_tower.get());
-  warehouse->startStock = 12.9f;
   warehouse->Initialize();
+  warehouse->Resource()->Setup(12.9f, 1000.0f);
   GameProgression::SaveReceivedResourceValue(*warehouse);
   EXPECT_EQ(PlayerPrefs::GetInt("Tower_1_Received", -1), 12);
   EXPECT_EQ(GameProgression::GetReceivedResourceValue(*warehouse), 12);

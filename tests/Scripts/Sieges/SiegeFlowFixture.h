@@ -18,6 +18,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
+#include "tests/Scripts/Buildings/StubContainer.h"
 #include "Scripts/Sieges/EnemySiege.h"
 #include "Scripts/Sieges/EnemySiegePreset.h"
 #include "Scripts/Sieges/InvokeEnemySiege.h"
@@ -32,10 +33,7 @@
 namespace Scripts::Sieges::Testing {
 
 // A stock-holding building that is not a warehouse.
-class TestMine : public Buildings::Base::ResourceContainer {
- protected:
-  std::unique_ptr<Abilities::Resource> CreateResource() override { return std::make_unique<Abilities::Resource>(0.0f, 0.0f); }
-};
+class TestMine : public Buildings::Testing::StubContainer {};
 
 class SiegeFlowTest : public Levels::Testing::LevelFlowTest {
  protected:

@@ -39,7 +39,7 @@ class ThiefWarehouse : public Buildings::Warehouses::Warehouse {
  public:
   EnemyArrivalPoints* GetEnemyArrivalPoints() const override { return points.Get(); }
   Idler::IdlerItem* GetIdlerItemTemplate() const override { return itemTemplate.Get(); }
-  void ShakeView() override { ++shakes; }
+  void ShakeView(const Animations::ShakeSettings&) override { ++shakes; }
 
   engine::Ref<EnemyArrivalPoints> points;
   engine::Ref<Idler::IdlerItem> itemTemplate;

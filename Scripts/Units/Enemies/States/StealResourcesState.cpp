@@ -6,6 +6,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"
+#include "Scripts/Buildings/Mines/Mine.h"
+#include "Engine/Tween/Tween.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Extensions/UnitExtensions.h"
 #include "Scripts/Idler/IdlerItem.h"
@@ -90,6 +92,12 @@ void StealResourcesState::PerformStealing(Buildings::Base::ResourceContainer& co
 }
 
 Idler::IdlerItem* StealResourcesState::MakeStolenItem(Buildings::Base::ResourceContainer& container) const {
+  // A mine hands over its top shown item; the stock is lowered below, as for a warehouse.
+  if (auto* mine = dynamic_cast<Buildings::Mines::Mine*>(&container))
+    if (Idler::IdlerItem* shown = mine->Get(false)) {
+      engine::Tween::Kill(shown->transform());
+      return shown;
+    }
   Idler::IdlerItem* itemTemplate = container.GetIdlerItemTemplate();
   if (itemTemplate == nullptr) return nullptr;
   const engine::Transform* spawnPoint = container.GetIdlerItemSpawnPoint();

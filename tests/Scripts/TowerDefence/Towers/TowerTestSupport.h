@@ -3,6 +3,8 @@
 // collider on the enemies' layer, a hit recorder and an impact manager.
 #include <gtest/gtest.h>
 
+#include "Scripts/Progression/SaveSystem.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,9 +101,12 @@ class TowerFixture : public Extensions::testing::SceneFixture {
     if (!container) {
       engine::ContainerBuilder builder("Towers");
       builder.RegisterInstance(settings);
+      builder.RegisterInstance(engine::GameObject::Create("Save System")->AddComponent<Progression::SaveSystem>());
       container = builder.Build();
     }
     container->Inject(*tower);
+    // Without a pay-in zone the injection restores it as locked (hidden); these tests build it by hand.
+    go->SetActive(true);
     if (initialize) tower->Initialize();
     return tower;
   }

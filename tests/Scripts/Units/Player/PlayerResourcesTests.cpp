@@ -49,7 +49,7 @@ class PlayerResourcesTest : public ::testing::Test {
   PlayerResources resources{2};
 };
 
-TEST_F(PlayerResourcesTest, AStoredResourceWalletSumsItsWarehousesAndSpendsFromTheFirstOnly) {
+TEST_F(PlayerResourcesTest, AStoredResourceWalletSumsItsWarehousesAndSpendsAcrossThemInOrder) {
   StockedWarehouse* first = Connect(ResourceType::Wood, 3);
   StockedWarehouse* second = Connect(ResourceType::Wood, 5);
   Money::ResourceWallet& wood = resources.Wood();
@@ -59,24 +59,42 @@ TEST_F(PlayerResourcesTest, AStoredResourceWalletSumsItsWarehousesAndSpendsFromT
   EXPECT_EQ(wood.Value(), 8);
   EXPECT_TRUE(wood.Has(6));
   EXPECT_TRUE(wood.TrySpend(6));
-  EXPECT_EQ(Stock(first), 0) << "the rest of the amount is lost, not taken from the second";
-  EXPECT_EQ(Stock(second), 5);
-  EXPECT_EQ(wood.Value(), 5);
-  EXPECT_FALSE(wood.TrySpend(6));
-  EXPECT_EQ(Stock(second), 5);
+  EXPECT_EQ(Stock(first), 0);
+  EXPECT_EQ(Stock(second), 2) << "the rest of the amount comes from the next warehouse, none of it is lost";
+  EXPECT_EQ(wood.Value(), 2);
+  EXPECT_FALSE(wood.TrySpend(3));
+  EXPECT_EQ(Stock(second), 2);
 
-  second->Resource()->SetCurrentValue(5);  // a change to the same value still reports the sum
-  EXPECT_EQ(changes, (std::vector<int>{5, 5}));
+  second->Resource()->SetCurrentValue(2);  // a change to the same value still reports the sum
+  EXPECT_EQ(changes, (std::vector<int>{5, 2, 2}));
 }
 
-TEST_F(PlayerResourcesTest, StocksAreTruncatedBeforeSummingAndAddsStopAtTheFirstWarehousesRoom) {
-  StockedWarehouse* first = Connect(ResourceType::Gold, 2.9f, 4);
+TEST_F(PlayerResourcesTest, StocksAreTruncatedBeforeSummingAndAnAddOverflowsIntoTheNextWarehouse) {
+  Connect(ResourceType::Gold, 2.9f, 4);
   Connect(ResourceType::Gold, 2.9f, 4);
   EXPECT_EQ(resources.Gold().Value(), 4);
 
-  resources.Gold().Add(3);
-  EXPECT_EQ(Stock(first), 4) << "what does not fit is gone";
-  EXPECT_EQ(resources.Gold().Value(), 6);
+  StockedWarehouse* first = Connect(ResourceType::Berries, 3, 4);
+  StockedWarehouse* second = Connect(ResourceType::Berries, 0, 4);
+  EXPECT_EQ(resources.Berries().Add(3), 3);
+  EXPECT_EQ(Stock(first), 4);
+  EXPECT_EQ(Stock(second), 2);
+  EXPECT_EQ(resources.Berries().Add(5), 2) << "only what fits is accepted";
+  EXPECT_EQ(Stock(second), 4);
+  EXPECT_EQ(resources.Berries().Value(), 8);
+}
+
+TEST_F(PlayerResourcesTest, NegativeAmountsChangeNothing) {
+  StockedWarehouse* wood = Connect(ResourceType::Wood, 5);
+  for (Money::IWallet* wallet : {static_cast<Money::IWallet*>(&resources.Crystals()),
+                                 static_cast<Money::IWallet*>(&resources.Wood())}) {
+    const int before = wallet->Value();
+    EXPECT_EQ(wallet->Add(-3), 0);
+    EXPECT_FALSE(wallet->TrySpend(-3));
+    EXPECT_EQ(wallet->Value(), before);
+  }
+  EXPECT_EQ(Stock(wood), 5);
+  EXPECT_EQ(resources.Crystals().Value(), 2);
 }
 
 TEST_F(PlayerResourcesTest, AWalletWithoutWarehousesHoldsNothingAndTakesNothing) {
@@ -100,6 +118,14 @@ TEST_F(PlayerResourcesTest, ACostIsPaidWholeOrNotAtAll) {
   EXPECT_TRUE(resources.TrySpend(cost));
   EXPECT_EQ(Stock(wood), 0);
   EXPECT_EQ(resources.Crystals().Value(), 0);
+
+  // Two rows of one resource count together: 5 + 5 wood with 7 held is refused and nothing is spent.
+  wood->Resource()->SetCurrentValue(7);
+  resources.Crystals().Add(3);
+  const PurchaseData twoRows({ResourceData(ResourceType::Wood, 5), ResourceData(ResourceType::Wood, 5)});
+  EXPECT_FALSE(resources.HasEnoughResources(twoRows));
+  EXPECT_FALSE(resources.TrySpend(twoRows));
+  EXPECT_EQ(Stock(wood), 7);
 
   const PurchaseData free;
   EXPECT_TRUE(resources.HasEnoughResources(free));

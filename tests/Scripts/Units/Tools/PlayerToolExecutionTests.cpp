@@ -11,6 +11,7 @@
 #include "Scripts/Sources/SourcesContainer.h"
 #include "Scripts/Units/Tools/Tool.h"
 #include "Scripts/Units/Tools/ToolConfig.h"
+#include "tests/Scripts/Sources/SourceTestSupport.h"
 #include "tests/Scripts/Units/Player/HeroFlowFixture.h"
 
 namespace Scripts::Units::Tools {
@@ -55,7 +56,7 @@ class PlayerToolExecutionTest : public Player::Testing::HeroFlowTest {
     EXPECT_TRUE(engine::SetFieldRef(*source, "_toolTemplate", toolTemplate).Ok());
     EXPECT_TRUE(engine::SetField(*source, "_radius", std::to_string(radius)).Ok());
     object->SetActive(true);
-    source->Unlock();
+    Sources::Testing::UnlockWithStages(*source);
     return source;
   }
 

@@ -15,6 +15,7 @@
 #include "Scripts/Minions/Minion.h"
 #include "Scripts/RegisterScriptTypes.h"
 #include "Scripts/Sources/Source.h"
+#include "tests/Scripts/Sources/SourceTestSupport.h"
 #include "Scripts/Units/Base/Unit.h"
 #include "Scripts/Units/Base/UnitView.h"
 #include "Scripts/Units/Base/UnitViewManager.h"
@@ -29,6 +30,7 @@ class Holder : public Base::Unit {};
 
 inline constexpr int kSourceLayer = 9;
 inline constexpr int kSourceMask = 1 << kSourceLayer;
+
 
 class ToolFixture {
  public:
@@ -93,7 +95,7 @@ class ToolFixture {
     EXPECT_TRUE(engine::SetFieldRef(*source, "_toolTemplate", toolTemplate).Ok());
     EXPECT_TRUE(engine::SetField(*source, "_radius", std::to_string(radius)).Ok());
     object->SetActive(true);
-    source->Unlock();
+    Sources::Testing::UnlockWithStages(*source);
     return source;
   }
 
