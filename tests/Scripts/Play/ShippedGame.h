@@ -1,0 +1,104 @@
+#pragma once
+// The shipped game booted in-process the way the runner boots it (types, build list, boot scene,
+// then the game scene behind the loading screen), on a store the test owns. The hero is steered
+// through the on-screen joystick only; everything else is read back from the scene.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "Engine/Content/Content.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Core.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Prefs/MemoryPrefsStore.h"
+#include "Engine/Prefs/PlayerPrefs.h"
+#include "Scripts/Core/GameBootstrapper.h"
+#include "Scripts/RegisterScriptTypes.h"
+#include "Scripts/Units/Player/PlayerMovement.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
+#include "ZorrelCommons/Runtime/RegisterFrameworkTypes.h"
+
+namespace Scripts::Testing {
+
+class ShippedGame {
+ public:
+  static constexpr float kDt = 1.0f / 60.0f;
+
+  explicit ShippedGame(std::shared_ptr<engine::PrefsStore> store, uint32_t seed = 0)
+      : _prefs(std::move(store)), world(seed) {
+    engine::Random::InitState(seed);
+    engine::TypeRegistry& types = world.Service<engine::TypeRegistry>();
+    ZorrelCommons::Runtime::RegisterFrameworkTypes(types);
+    RegisterScriptTypes(types);
+    engine::SceneManager::SetBuildList(engine::LoadBuildList(ZORREL_CONTENT_DIR));
+    engine::Application::ResetQuitRequest();
+    engine::SceneManager::LoadScene(0);
+  }
+  ~ShippedGame() { engine::SceneManager::SetBuildList({}); }
+  ShippedGame(const ShippedGame&) = delete;
+  ShippedGame& operator=(const ShippedGame&) = delete;
+
+  // Ticks until the game scene's scope is built; false after maxSeconds.
+  bool BootToGame(float maxSeconds = 10) {
+    for (float t = 0; t < maxSeconds; t += kDt) {
+      if (const Core::GameBootstrapper* scope = world.FindObjectOfType<Core::GameBootstrapper>(); scope && scope->built())
+        return true;
+      Tick();
+    }
+    return false;
+  }
+
+  void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      world.Tick(kDt);
+      if (onFrame) onFrame();
+    }
+  }
+  void Seconds(float seconds) { Tick(static_cast<int>(seconds / kDt + 0.5f)); }
+
+  Units::Player::PlayerUnit* Hero() const { return world.FindObjectOfType<Units::Player::PlayerUnit>(); }
+  engine::IObjectResolver& Container() const { return *world.FindObjectOfType<Core::GameBootstrapper>()->container(); }
+
+  void Joystick(const engine::Vector2& direction) { world.Service<engine::InputState>().SetScriptedJoystick(direction); }
+  void LetGo() { Joystick(engine::Vector2::zero); }
+
+  // Holds the joystick toward the target (on the ground plane) until the hero is within `within` of
+  // it, then lets go and lets him come to rest. False when he did not get there in maxSeconds.
+  bool WalkTo(const engine::Vector3& target, float within = 0.25f, float maxSeconds = 20) {
+    for (float t = 0; t < maxSeconds; t += kDt) {
+      engine::Vector3 offset = target - Hero()->transform()->position();
+      offset.y = 0;
+      if (offset.magnitude() <= within) {
+        LetGo();
+        Tick(2);
+        return true;
+      }
+      const engine::Vector3 direction = offset.normalized();
+      Joystick({direction.x, direction.z});
+      Tick();
+    }
+    LetGo();
+    Tick(2);
+    return false;
+  }
+
+  // The application quits: everything registered with the save system is written.
+  void Quit() {
+    engine::Application::RaiseQuit();
+    Tick();
+  }
+
+  std::function<void()> onFrame;
+
+ private:
+  engine::PrefsScope _prefs;
+
+ public:
+  engine::World world;
+};
+
+}  // namespace Scripts::Testing
