@@ -294,7 +294,16 @@ TEST_F(IdlerInventoryTest, SpendingIsAllOrNothingAndTakesFromTheTop) {
   EXPECT_EQ(Held()[2], items[3]);
   EXPECT_EQ(inventory.GetBusySlotsCount(), 3);
   EXPECT_EQ(counts, (std::vector<int>{4, 3}));
-  EXPECT_TRUE(Ref<IdlerItem>(items[4]).IsAlive()) << "spent items are handed out, not destroyed";
+  // The last spent item is handed out; the others are used up, so nothing stays behind on the carrier.
+  const Ref<IdlerItem> handedOut(items[2]);
+  const Ref<IdlerItem> usedUp(items[4]);
+  Tick(0.05f);
+  EXPECT_TRUE(handedOut.IsAlive());
+  EXPECT_FALSE(usedUp.IsAlive());
+  size_t onCarrier = 0;
+  for (const IdlerItemSlot& slot : inventory.Slots())
+    if (slot.Point()) onCarrier += slot.Point()->GetComponentsInChildren<IdlerItem>().size();
+  EXPECT_EQ(onCarrier, 4u) << "three carried and the handed-out one, still on its old point for its flight";
 }
 
 TEST_F(IdlerInventoryTest, AnItemDestroyedBySomeoneElseFreesItsSlot) {

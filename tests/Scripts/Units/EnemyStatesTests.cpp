@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/Scripts/Buildings/StubContainer.h"
 #include "tests/Scripts/Units/ThiefFixture.h"
 
 namespace Scripts::Units::Testing {
@@ -155,6 +156,40 @@ TEST_F(ThiefTest, ArrivalSlotsPickTheNearestFreeOneAndTheFirstOnEqualDistances) 
   Slot(warehouse, 1)->Unset();
   EXPECT_TRUE(Slot(warehouse, 1)->IsEmpty());
   EXPECT_EQ(Slot(warehouse, 1)->CurrentUnit(), nullptr);
+}
+
+}  // namespace
+}  // namespace Scripts::Units::Testing
+
+namespace Scripts::Units::Testing {
+namespace {
+
+TEST_F(ThiefTest, AContainerWithoutSlotsIsSkippedByThieves) {
+  AddWarehouse({2, 0, 0}, 20, {});
+  ThiefWarehouse* far = AddWarehouse({30, 0, 0}, 20, {{2, 0, 0}});
+  EnemyUnit* thief = MakeThief({0, 0, 0});
+  EXPECT_EQ(thief->TargetResourceContainer(), far) << "nobody could stand at the near one";
+}
+
+TEST_F(ThiefTest, InIdleEveryStockChangeAsksWhetherStockIsLeftAndStolenItemsDoNotCount) {
+  ThiefWarehouse* warehouse = AddWarehouse({0, 0, 0}, 1, {{2, 0, 0}});
+  auto* mine = engine::GameObject::Create("Mine")->AddComponent<Buildings::Testing::StubContainer>();
+  mine->Initialize();
+  mine->Resource()->Setup(1, 10);
+  resourceContainers->Register(mine);
+  int ranOut = 0;
+  resourceContainers->ResourcesRanOut.Subscribe([&] { ++ranOut; });
+
+  EnemyUnit* thief = MakeThief({5, 0, 0});
+  Arrive(thief, Slot(warehouse, 0));
+  Run(0.5f);
+  ASSERT_EQ(Stock(warehouse), 0);
+  EXPECT_EQ(ranOut, 0) << "the mine still holds stock";
+  mine->Resource()->SetCurrentValue(0);
+  EXPECT_EQ(ranOut, 1) << "in idle the item on the thief does not count";
+  mine->Resource()->SetCurrentValue(0);
+  EXPECT_EQ(ranOut, 2) << "every change asks again";
+  EXPECT_TRUE(resourceContainers->IsResourceUnlocked(Money::ResourceType::Crystals));
 }
 
 }  // namespace
