@@ -14,11 +14,12 @@
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "ZorrelCommons/Runtime/Input/JoystickState.h"
 #include "ZorrelCommons/Runtime/Progression/ProgressionChannel.h"
-#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ModelBehaviour.h"
+#include "Engine/Core/Component.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ObservableData.h"
 
 namespace ZorrelCommons::Runtime::Navigation {
 
-class NMWalkComponent : public ZorrelCore::MVVM::ModelBehaviour {
+class NMWalkComponent : public engine::Behaviour {
  public:
   static constexpr float TurnRate = 30.0f;
 
@@ -28,8 +29,6 @@ class NMWalkComponent : public ZorrelCore::MVVM::ModelBehaviour {
   void Fields(V& v) {
     v("channelWalkSpeed", channelWalkSpeed);
   }
-
-  NMWalkComponent() { Publish("MoveSpeed", _moveSpeed); }
 
   ZorrelCore::MVVM::ObservableData<float>& MoveSpeed() { return _moveSpeed; }
   const engine::Vector3& MoveDirection() const { return _moveDirection; }
