@@ -151,6 +151,24 @@ TEST_F(LevelFlowTest, FinishingALevelAdvancesTheCounterOnceAndWrapsAfterTheLast)
   EXPECT_EQ(manager->Level().Value(), 2);
 }
 
+TEST_F(LevelFlowTest, OnlyALevelSceneIsLeftForTheLoaderFirst) {
+  Scenes({"Intro", "Loader", "Level A", "Level B"});
+  SceneManager::LoadScene(1);
+  engine::GameObject* object = engine::GameObject::Create("Levels");
+  engine::Object::DontDestroyOnLoad(object);
+  object->SetActive(false);
+  auto* manager = object->AddComponent<ServiceLevelManager>();
+  manager->loaderIndex = 1;
+  std::vector<int> visited;
+  auto watch = SceneManager::sceneLoaded().Subscribe([&](engine::Scene* s, engine::LoadSceneMode) { visited.push_back(s->buildIndex()); });
+  object->SetActive(true);
+  ASSERT_TRUE(PlayReached(manager));
+  EXPECT_EQ(visited, (std::vector<int>{2})) << "from the loader scene straight to the level";
+  manager->FinishLevel();
+  ASSERT_TRUE(PlayReached(manager));
+  EXPECT_EQ(visited, (std::vector<int>{2, 1, 3}));
+}
+
 TEST_F(LevelFlowTest, ALevelThatFailsToLoadIsReportedAndTheSplashHidden) {
   Scenes({"Loader", "Broken"}, 1);
   engine::LogCapture log;
