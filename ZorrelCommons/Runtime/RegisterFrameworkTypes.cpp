@@ -45,6 +45,21 @@
 #include "ZorrelCommons/Runtime/Looting/ModelBalanceLabel.h"
 #include "ZorrelCommons/Runtime/Looting/ModelLootable.h"
 #include "ZorrelCommons/Runtime/Looting/ServiceInventory.h"
+#include "ZorrelCommons/Runtime/LevelFlow/GlobalServices.h"
+#include "ZorrelCommons/Runtime/LevelFlow/GlobalServicesLoader.h"
+#include "ZorrelCommons/Runtime/LevelFlow/ModelNextLevelBuilding.h"
+#include "ZorrelCommons/Runtime/LevelFlow/ModelSplashscreen.h"
+#include "ZorrelCommons/Runtime/LevelFlow/ServiceLevelManager.h"
+#include "ZorrelCommons/Runtime/Navigation/LookOverrideArea.h"
+#include "ZorrelCommons/Runtime/Navigation/NMAgentConveyor.h"
+#include "ZorrelCommons/Runtime/Navigation/NMWalkComponent.h"
+#include "ZorrelCommons/Runtime/Navigation/ServiceNMSurfaceWrapper.h"
+#include "ZorrelCommons/Runtime/Navigation/WalkerQueue.h"
+#include "ZorrelCommons/Runtime/PassiveIncome/ModelPassiveIncome.h"
+#include "ZorrelCommons/Runtime/PassiveIncome/ModelPassiveIncomeCard.h"
+#include "ZorrelCommons/Runtime/Progression/ModelLevelProgressBar.h"
+#include "ZorrelCommons/Runtime/Progression/ProgressionBuilding.h"
+#include "ZorrelCommons/Runtime/Progression/ProgressionNode.h"
 #include "ZorrelCommons/Runtime/Rope/ModelJointRope.h"
 #include "ZorrelCommons/Runtime/Rope/RopeHolderComponent.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
@@ -79,6 +94,24 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Looting::ModelLootable>("ModelLootable");
   registry.Component<Looting::ServiceInventory>("ServiceInventory");
   registry.Component<Looting::ModelBalanceLabel>("ModelBalanceLabel");
+  registry.Asset<Progression::ProgressionNode>("ProgressionNode");
+  registry.Component<Progression::ProgressionBuilding>("ProgressionBuilding");
+  registry.Component<Progression::ModelLevelProgressBar>("ModelLevelProgressBar");
+  registry.Asset<LevelFlow::GlobalServices>("GlobalServices");
+  registry.Component<LevelFlow::GlobalServicesLoader>("GlobalServicesLoader");
+  registry.Component<LevelFlow::ServiceLevelManager>("ServiceLevelManager");
+  registry.Component<LevelFlow::ModelSplashscreen>("ModelSplashscreen");
+  registry.Component<LevelFlow::ModelNextLevelBuilding>("ModelNextLevelBuilding");
+  registry.Component<PassiveIncome::ModelPassiveIncome>("ModelPassiveIncome");
+  registry.Component<PassiveIncome::ModelPassiveIncomeCard>("ModelPassiveIncomeCard");
+  registry.Component<Navigation::WalkerQueue>("WalkerQueue");
+  registry.Component<Navigation::NMWalkComponent>("NMWalkComponent");
+  registry.Component<Navigation::NMTouchWalkComponent>("NMTouchWalkComponent");
+  registry.Component<Navigation::LookOverrideArea>("LookOverrideArea");
+  registry.Component<Navigation::ServiceNMSurfaceWrapper>("ServiceNMSurfaceWrapper");
+  registry.Component<Navigation::NMAgentConveyor>("NMAgentConveyor");
+  registry.Component<Navigation::ConveyorNMAgentComponent>("ConveyorNMAgentComponent");
+  registry.Component<Navigation::ServiceNMAgentConveyorRunner>("ServiceNMAgentConveyorRunner");
   registry.Asset<Followers::FollowerDefinition>("FollowerDefinition");
   registry.Component<Followers::ModelFollower>("ModelFollower");
   registry.Component<Followers::ModelFollowable>("ModelFollowable");

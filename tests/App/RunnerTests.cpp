@@ -140,6 +140,30 @@ TEST_F(RunnerTest, AGameSceneThatFailsToLoadEndsTheRunWithAnError) {
   EXPECT_NE(r.out.find("\"scene\":\"Boot\""), std::string::npos);
 }
 
+TEST_F(RunnerTest, TheFrameworkSamplePlaysThroughTwoLevelsOnScriptedInput) {
+  const std::string sample = std::string(ZORREL_CONTENT_DIR) + "/FrameworkSample";
+  RunResult r = RunGame("--seconds 14 --events --quiet --content " + sample + " --input " + sample +
+                        "/WalkToTheExits.txt --store " + Store());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::vector<std::string> scenes;
+  for (const std::string& line : Lines(r.out))
+    if (line.find("\"event\":\"scene_activated\"") != std::string::npos) scenes.push_back(line.substr(line.find("\"scene\"")));
+  // Each advance goes back through the loader; after the last level comes the first again.
+  const std::vector<std::string> expected{
+      R"("scene":"Loader","buildIndex":0})", R"("scene":"Meadow","buildIndex":1})", R"("scene":"Loader","buildIndex":0})",
+      R"("scene":"Quarry","buildIndex":2})", R"("scene":"Loader","buildIndex":0})", R"("scene":"Meadow","buildIndex":1})"};
+  EXPECT_EQ(scenes, expected);
+
+  auto store = engine::SqlitePrefsStore::Open(Store());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  EXPECT_EQ(store.Value()->GetInt("Level", -1), 2);
+  EXPECT_EQ(store.Value()->GetInt("node_fs-legs", -1), 0);
+  EXPECT_EQ(store.Value()->GetInt("node_fs-boots", -1), 0) << "locked under its parent";
+  EXPECT_EQ(store.Value()->GetInt("vibrationActive", -1), 1);
+  EXPECT_TRUE(store.Value()->HasKey("CollectTimefs.mine"));
+  EXPECT_EQ(store.Value()->GetInt("fs.experience", -1), 0);
+}
+
 TEST(RunnerOptionsTest, ParsesEveryOptionAndRejectsBadValues) {
   std::string error;
   auto o = app::ParseOptions({"--headless", "--seconds", "12.5", "--dt", "0.02", "--seed", "42", "--store", "/x/p.db",
