@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Buildings/UI/ResourceDisplay.h"
+#include "Scripts/Markers/DirectionArrow.h"
+#include "Scripts/Units/ArrowTriggers/WarehouseArrowTrigger.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "tests/Scripts/Buildings/ContainerTestSupport.h"
 
@@ -83,6 +85,23 @@ TEST_F(WarehouseTest, ACapacityOfZeroOrTooFewCratesNeitherCrashesNorDividesAndCo
   EXPECT_EQ(Crates(*tall), 12);
   EXPECT_NE(tall->Validate().find("need 16"), std::string::npos) << tall->Validate();
   EXPECT_EQ(MakeWarehouse({20, 40, 60}, "Shipped_Like")->Validate(), "");
+
+  // A container whose thieves' slots are missing is reported too.
+  auto* noSlots = engine::GameObject::Create("Slots")->AddComponent<Units::Enemies::EnemyArrivalPoints>();
+  EXPECT_NE(noSlots->Validate(), "");
+}
+
+TEST_F(WarehouseTest, TheArrowZoneOfTheViewManagesTheWarehousesOwnArrow) {
+  Warehouse* warehouse = MakeWarehouse({20});
+  warehouse->Initialize();
+  Units::ArrowTriggers::WarehouseArrowTrigger* zone = warehouse->View()->ArrowTrigger();
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->GetArrow(), nullptr) << "none until one is set";
+  auto* arrow = engine::GameObject::Create("Arrow")->AddComponent<Markers::DirectionArrow>();
+  warehouse->SetDirectionArrow(arrow);
+  EXPECT_EQ(zone->GetArrow(), arrow);
+  engine::Object::DestroyImmediate(arrow->gameObject());
+  EXPECT_EQ(zone->GetArrow(), nullptr) << "a destroyed arrow reads as none";
 }
 
 }  // namespace
