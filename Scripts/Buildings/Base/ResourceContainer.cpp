@@ -3,6 +3,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Tween/Tween.h"
+#include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Levels/States/TowerDefenceState.h"
@@ -49,6 +51,14 @@ void ResourceContainer::Shake() {
 }
 
 Units::Player::PlayerUnit* ResourceContainer::PlayerUnit() const { return _playerUnit.Get(); }
+
+void ResourceContainer::ShakeFromRest(engine::Transform* target, const engine::Quaternion& rest,
+                                      const Animations::ShakeSettings& settings) {
+  if (target == nullptr) return;
+  engine::Tween::Kill(target);
+  target->SetLocalRotation(rest);
+  Animations::AnimationShortCuts::PerformShake(target, settings);
+}
 
 void ResourceContainer::OnDestroyed() {
   if (_initialized)

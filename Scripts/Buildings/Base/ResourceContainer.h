@@ -7,6 +7,7 @@
 #include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Scripts/Abilities/Resource.h"
 #include "Scripts/Animations/AnimationSettings.h"
@@ -86,6 +87,9 @@ class ResourceContainer : public Building {
   void OnDestroyed() override;
 
   Units::Player::PlayerUnit* PlayerUnit() const;
+  // The kinds' shake: the view's part back at its rest rotation, then shaken.
+  static void ShakeFromRest(engine::Transform* target, const engine::Quaternion& rest,
+                            const Animations::ShakeSettings& settings);
 
  private:
   void OnLevelWin() { ++_passedLevelsCount; }

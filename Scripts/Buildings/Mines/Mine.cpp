@@ -246,12 +246,8 @@ void Mine::SaveData() {
 void Mine::OnDestroyOverride() { _stockChanged.Disconnect(); }
 
 void Mine::ShakeView(const Animations::ShakeSettings& settings) {
-  MineView* view = _view.Get();
-  engine::Transform* toBounce = view ? view->ToBounceOnStealing() : nullptr;
-  if (toBounce == nullptr) return;
-  engine::Tween::Kill(toBounce);
-  toBounce->SetLocalRotation(_regularToBounceRotation);
-  Animations::AnimationShortCuts::PerformShake(toBounce, settings);
+  const MineView* view = _view.Get();
+  ShakeFromRest(view ? view->ToBounceOnStealing() : nullptr, _regularToBounceRotation, settings);
 }
 
 std::string Mine::Validate() const {

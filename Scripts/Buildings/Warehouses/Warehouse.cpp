@@ -179,12 +179,8 @@ void Warehouse::SaveData() {
 void Warehouse::OnDestroyOverride() { _paletteUpdate.Disconnect(); }
 
 void Warehouse::ShakeView(const Animations::ShakeSettings& settings) {
-  WarehouseView* view = _view.Get();
-  engine::Transform* toBounce = view ? view->ToBounceOnStealing() : nullptr;
-  if (toBounce == nullptr) return;
-  engine::Tween::Kill(toBounce);
-  toBounce->SetLocalRotation(_regularToBounceRotation);
-  Animations::AnimationShortCuts::PerformShake(toBounce, settings);
+  const WarehouseView* view = _view.Get();
+  ShakeFromRest(view ? view->ToBounceOnStealing() : nullptr, _regularToBounceRotation, settings);
 }
 
 std::string Warehouse::Validate() const {
