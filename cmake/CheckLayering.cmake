@@ -14,17 +14,6 @@ set(ENGINE_MODULES
     Math Core Serialization Content Prefs Async FSM Platform Tween DI
     Physics Navigation Rendering CameraRig UI Input)
 
-# Known wrong-way includes, "file -> included header", still to be turned around.
-set(KNOWN_EXCEPTIONS
-    "Engine/Content/TypeRegistry.cpp -> Engine/CameraRig/CameraRigTypes.h"
-    "Engine/Content/TypeRegistry.cpp -> Engine/Input/InputTypes.h"
-    "Engine/Content/TypeRegistry.cpp -> Engine/Navigation/Navigation.h"
-    "Engine/Content/TypeRegistry.cpp -> Engine/Physics/PhysicsTypes.h"
-    "Engine/Content/TypeRegistry.cpp -> Engine/Rendering/RenderingTypes.h"
-    "Engine/Content/TypeRegistry.cpp -> Engine/UI/UiTypes.h"
-    "Engine/Core/Application.cpp -> Engine/Prefs/PlayerPrefs.h"
-    "Engine/UI/EventSystem.cpp -> Engine/Input/Input.h")
-
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayering: pass -DSOURCE_DIR=<project root>")
 endif()
@@ -94,7 +83,7 @@ foreach(file IN LISTS files)
         set(why "Engine/${module} is below Engine/${target_module}")
       endif()
     endif()
-    if(why AND NOT "${file} -> ${target}" IN_LIST KNOWN_EXCEPTIONS)
+    if(why)
       list(APPEND violations "${file} includes ${target}: ${why}")
     endif()
   endforeach()
