@@ -4,10 +4,18 @@ PLAY_ARGS ?= --headless
 
 .PHONY: play test deps build bench clean
 
+# A build folder made by another generator (the presets used Unix Makefiles before Ninja) cannot be
+# reconfigured; it is started afresh.
+define drop_foreign_build
+	@if [ -f build/$(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' build/$(1)/CMakeCache.txt; then \
+	  echo "build/$(1) was made by another generator; starting it afresh"; rm -rf build/$(1); fi
+endef
+
 deps:
 	@bash tools/ensure-deps.sh
 
 build: deps
+	$(call drop_foreign_build,release)
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
@@ -17,6 +25,7 @@ play: build
 test: build
 	ctest --preset release -j $(JOBS)
 ifeq ($(CI),true)
+	$(call drop_foreign_build,asan)
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)

@@ -7,6 +7,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 
 namespace {
@@ -99,5 +100,24 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PhysicsFixedStep)->Arg(200);
+
+// The same scene with that many dynamic bodies (projectiles: a sphere each, no gravity) stepped too.
+void BM_PhysicsFixedStepBodies(benchmark::State& state) {
+  World world(7);
+  Scene scene(200);
+  for (int i = 0; i < state.range(0); ++i) {
+    GameObject* go = GameObject::Create("Projectile");
+    go->transform()->SetPosition({Random::Range(-50.0f, 50.0f), 1, Random::Range(-50.0f, 50.0f)});
+    go->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    auto* body = go->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity(Vector3{Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)} * 5.0f);
+  }
+  for (auto _ : state) {
+    scene.Move();
+    world.Tick(0.02f);
+  }
+}
+BENCHMARK(BM_PhysicsFixedStepBodies)->Arg(50)->Arg(200);
 
 }  // namespace

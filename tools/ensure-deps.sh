@@ -2,7 +2,7 @@
 # Installs the Debian packages the headless build needs, when they are missing.
 # As root it runs apt-get itself; otherwise it prints the exact line and fails.
 set -eu
-packages="cmake g++ make librecast-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev"
+packages="cmake ninja-build g++ make librecast-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

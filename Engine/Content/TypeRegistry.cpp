@@ -1,12 +1,5 @@
 #include "Engine/Content/TypeRegistry.h"
 
-#include "Engine/CameraRig/CameraRigTypes.h"
-#include "Engine/Input/InputTypes.h"
-#include "Engine/Navigation/Navigation.h"
-#include "Engine/Physics/PhysicsTypes.h"
-#include "Engine/Rendering/RenderingTypes.h"
-#include "Engine/UI/UiTypes.h"
-
 #include "Engine/Content/ContentError.h"
 
 namespace engine {
@@ -67,19 +60,6 @@ const engine::TransformKind* TypeRegistry::FindTransformKind(const std::type_inf
   for (const auto& kind : _transformKinds)
     if (kind->type == std::type_index(type)) return kind.get();
   return nullptr;
-}
-
-// Engine modules list their scene component types here as they gain them.
-void RegisterEngineTypes(TypeRegistry& registry) {
-  RegisterRenderingTypes(registry);
-  RegisterCameraRigTypes(registry);
-  RegisterUiTypes(registry);
-  RegisterInputTypes(registry);
-  RegisterPhysicsTypes(registry);
-  registry.Component<NavMeshSourceBox>("NavMeshSourceBox");
-  registry.Component<NavMeshObstacle>("NavMeshObstacle");
-  registry.Component<NavMeshAgent>("NavMeshAgent");
-  registry.Component<NavMeshSurface>("NavMeshSurface");
 }
 
 }  // namespace engine

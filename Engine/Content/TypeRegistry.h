@@ -143,7 +143,8 @@ class TypeRegistry : public WorldService {
   std::vector<std::unique_ptr<engine::TransformKind>> _transformKinds;
 };
 
-// The engine's own component and asset types.
+// The engine's own component and asset types: each module registers its own (RegisterPhysicsTypes,
+// ...), and Engine/RegisterEngineTypes.cpp, above every module, calls them in turn.
 void RegisterEngineTypes(TypeRegistry& registry);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "Engine/Core/Application.h"
 
 #include "Engine/Core/World.h"
-#include "Engine/Prefs/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -23,6 +22,8 @@ const ApplicationState& Read() {
   return w ? w->Service<ApplicationState>() : defaults;
 }
 ApplicationState& Write() { return World::Current().Service<ApplicationState>(); }
+
+void (*quitFlush)() = nullptr;
 }  // namespace
 
 int Application::targetFrameRate() { return Read().targetFrameRate; }
@@ -57,8 +58,10 @@ void Application::RaiseQuit() {
     World::Current().BroadcastQuit();
     quitting().Invoke();
   }
-  PlayerPrefs::Save();
+  if (quitFlush) quitFlush();
 }
+
+void Application::SetQuitFlush(void (*flush)()) { quitFlush = flush; }
 
 void Application::Quit() {
   if (!World::CurrentOrNull()) {

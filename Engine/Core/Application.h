@@ -1,7 +1,8 @@
 #pragma once
 // Application-wide settings and events. The frame-rate, vsync and background-loading settings are
 // kept and read back; headless they change nothing. RaisePause/RaiseFocus/RaiseQuit deliver the
-// platform's events to the components of the current world; quitting also flushes the preference store.
+// platform's events to the components of the current world; quitting also runs the quit flush (the
+// preference store installs its Save there, so Core needs no knowledge of it).
 #include "Engine/Core/Event.h"
 
 namespace engine {
@@ -25,8 +26,10 @@ class Application {
   // Delivered to every awoken component of the active objects, pre-order, scene by scene.
   static void RaisePause(bool paused);
   static void RaiseFocus(bool focused);
-  // Delivers OnApplicationQuit and flushes the store; the runner then ends its loop.
+  // Delivers OnApplicationQuit and runs the quit flush; the runner then ends its loop.
   static void RaiseQuit();
+  // What RaiseQuit flushes last, with or without a world; one for the process (null: nothing).
+  static void SetQuitFlush(void (*flush)());
   // Asks the runner to end after this frame (raises quit first).
   static void Quit();
   static bool quitRequested();

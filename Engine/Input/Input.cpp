@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -16,9 +17,38 @@ KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyC
 
 InputState::InputState(World& world) : _world(world) {
   _hook = world.AddHook(LoopPhase::Input, [this] { RunFrame(); }, kHookOrder);
+  _pointerHook = world.AddHook(LoopPhase::Input, [this] { FeedPointers(); }, kPointerHookOrder);
 }
 
-InputState::~InputState() { _world.RemoveHook(_hook); }
+InputState::~InputState() {
+  _world.RemoveHook(_hook);
+  _world.RemoveHook(_pointerHook);
+}
+
+void InputState::FeedPointers() {
+  EventSystem* events = _world.FindService<EventSystem>();
+  if (!events) return;
+  const std::vector<Touch> touches = _touches;
+  for (const Touch& t : touches) {
+    switch (t.phase) {
+      case TouchPhase::Began: events->PointerDown(t.fingerId, t.position); break;
+      case TouchPhase::Moved: events->PointerMove(t.fingerId, t.position); break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled: events->PointerUp(t.fingerId, t.position); break;
+      case TouchPhase::Stationary: break;
+    }
+  }
+  const Vector2 mouse = _mouse;
+  const bool down = GetKeyDown(KeyCode::Mouse0);
+  const bool up = GetKeyUp(KeyCode::Mouse0);
+  const bool moved = _mouseSeen ? mouse != _lastMouse : mouse != Vector2::zero;
+  _lastMouse = mouse;
+  if (!down && !up && !moved) return;
+  _mouseSeen = true;
+  if (down) events->PointerDown(EventSystem::kMousePointerId, mouse);
+  else if (moved && !up) events->PointerMove(EventSystem::kMousePointerId, mouse);
+  if (up) events->PointerUp(EventSystem::kMousePointerId, mouse);
+}
 
 size_t InputState::Slot(KeyCode key) {
   const int v = static_cast<int>(key);

@@ -14,6 +14,10 @@
 //
 // Sources (ScriptedInput) are asked for their due events at the start of every Input phase, with the
 // world's unscaled time, so scripted input keeps running while the time scale is 0.
+//
+// Input drives the canvas UI, not the other way round: later in the Input phase the world's
+// EventSystem, when there is one, gets the frame's touches (finger ids 0..) and the mouse's left
+// button (pointer -1) as pointer events.
 #include <bitset>
 #include <memory>
 #include <optional>
@@ -51,8 +55,9 @@ class InputSource {
 
 class InputState : public WorldService {
  public:
-  // The Input-phase order of the state's own hook; pointer processing hooks in after it.
+  // The Input-phase order of the state's own hook, and of the one that then feeds the UI's pointers.
   static constexpr int kHookOrder = -1000;
+  static constexpr int kPointerHookOrder = 0;
 
   explicit InputState(World& world);
   ~InputState() override;
@@ -97,11 +102,15 @@ class InputState : public WorldService {
 
   void Queue(Pending p) { _queue.push_back(p); }
   void RunFrame();
+  void FeedPointers();
   bool Apply(const Pending& p);  // false: deferred to the next frame
   static size_t Slot(KeyCode key);
 
   World& _world;
   int _hook = 0;
+  int _pointerHook = 0;
+  Vector2 _lastMouse;  // as the event system last saw it
+  bool _mouseSeen = false;
   std::vector<std::shared_ptr<InputSource>> _sources;
   std::vector<Pending> _queue;
   std::bitset<kKeySlots> _held, _down, _up;

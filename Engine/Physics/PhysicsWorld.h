@@ -48,6 +48,11 @@
 // disabled before its enter was delivered gets nothing. No callback is ever handed a collider that
 // has been destroyed: every hand-off checks the handle first. Tearing down the world or unloading a
 // scene destroys colliders too, so those exits are sent as well.
+//
+// Sources by role: PhysicsWorld.cpp (settings, registration), PhysicsBroadPhase.cpp (transforms
+// and the grid; PhysicsWorldGrid.h holds what the others share of it), PhysicsQueries.cpp
+// (overlaps and casts), PhysicsStep.cpp (the fixed step, collisions, triggers) and
+// PhysicsController.cpp (the character controller).
 #include <cstdint>
 #include <set>
 #include <span>
@@ -201,7 +206,9 @@ class PhysicsWorld : public WorldService {
   RaycastHit MakeHit(const RayRecord& r, const Vector3& origin, const Vector3& dir, float inflate) const;
 
   // simulation
-  void StepBody(Rigidbody& body, float dt, std::unordered_set<uint64_t>& touchingNow);
+  using BodyCollider = std::pair<uint32_t, int>;  // (body slot, entry id)
+  void StepBody(Rigidbody& body, std::span<const BodyCollider> candidates, float dt,
+                std::unordered_set<uint64_t>& touchingNow);
   void StepJoints(float dt);
   void UpdateTriggers();
   void DispatchCollisions();
@@ -245,6 +252,7 @@ class PhysicsWorld : public WorldService {
   std::vector<int> _oversized;
 
   std::vector<Ref<Rigidbody>> _bodies;
+  std::vector<BodyCollider> _bodyColliders;  // the fixed step's, sorted by body slot
   std::vector<Ref<SpringJoint>> _joints;
 
   std::vector<TriggerPair> _pairs;

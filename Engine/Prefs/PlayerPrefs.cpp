@@ -5,13 +5,17 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Prefs/MemoryPrefsStore.h"
 
 namespace engine {
 
 namespace {
+// Quitting saves whatever store is in use; until one is, there is nothing to save.
 std::shared_ptr<PrefsStore>& Slot() {
   static std::shared_ptr<PrefsStore> store;
+  static const bool flushOnQuit = (Application::SetQuitFlush(&PlayerPrefs::Save), true);
+  (void)flushOnQuit;
   return store;
 }
 }  // namespace

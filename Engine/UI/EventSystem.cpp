@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Input/Input.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Raycaster.h"
@@ -48,11 +47,7 @@ bool Before(const RaycastResult& a, const RaycastResult& b) {
 }
 }  // namespace
 
-EventSystem::EventSystem(World& world) : _world(world) {
-  _hook = world.AddHook(LoopPhase::Input, [this] { ProcessInput(); }, kHookOrder);
-}
-
-EventSystem::~EventSystem() { _world.RemoveHook(_hook); }
+EventSystem::EventSystem(World& world) : _world(world) {}
 
 void EventSystem::AddRaycaster(BaseRaycaster* r) {
   RemoveRaycaster(r);
@@ -248,32 +243,6 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
   p.dragging = false;
   _pressed[pointerId] = false;
   if (pointerId >= 0) HandleEnterExit(p, nullptr);
-}
-
-void EventSystem::ProcessInput() {
-  InputState* input = _world.FindService<InputState>();
-  if (!input) return;
-  const std::vector<Touch> touches = input->touches();
-  for (const Touch& t : touches) {
-    switch (t.phase) {
-      case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
-      case TouchPhase::Moved: PointerMove(t.fingerId, t.position); break;
-      case TouchPhase::Ended:
-      case TouchPhase::Canceled: PointerUp(t.fingerId, t.position); break;
-      case TouchPhase::Stationary: break;
-    }
-  }
-  const Vector3 m3 = input->mousePosition();
-  const Vector2 mouse(m3.x, m3.y);
-  const bool down = input->GetKeyDown(KeyCode::Mouse0);
-  const bool up = input->GetKeyUp(KeyCode::Mouse0);
-  const bool moved = _mouseSeen ? mouse != _lastMouse : mouse != Vector2::zero;
-  _lastMouse = mouse;
-  if (!down && !up && !moved) return;
-  _mouseSeen = true;
-  if (down) PointerDown(kMousePointerId, mouse);
-  else if (moved && !up) PointerMove(kMousePointerId, mouse);
-  if (up) PointerUp(kMousePointerId, mouse);
 }
 
 }  // namespace engine

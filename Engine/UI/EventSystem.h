@@ -2,9 +2,9 @@
 // EventSystem: routes pointers to the UI. One per world (World::Service<EventSystem>(), made when the
 // first raycaster is enabled).
 //
-// Each frame in the Input phase (after the input state is updated) it turns the Input touches (finger
-// ids 0..) and the mouse's left button (pointer -1) into pointer events; tests and the UiDriver inject
-// the same events directly with PointerDown/PointerMove/PointerUp, which are handled at once.
+// Pointers come in through PointerDown/PointerMove/PointerUp and are handled at once: the input
+// module feeds the frame's touches (finger ids 0..) and the mouse's left button (pointer -1) in the
+// Input phase; tests and the UiDriver call them directly. The UI knows nothing of where they came from.
 //
 // What a pointer hits: every enabled raycaster's results, sorted: between raycasters by
 // sortOrderPriority, then renderOrderPriority (for overlay canvases: sorting order, then render
@@ -41,11 +41,9 @@ class BaseRaycaster;
 
 class EventSystem : public WorldService {
  public:
-  static constexpr int kHookOrder = 0;  // Input phase, after InputState's
   static constexpr int kMousePointerId = -1;
 
   explicit EventSystem(World& world);
-  ~EventSystem() override;
   static EventSystem& current() { return World::Current().Service<EventSystem>(); }
 
   int pixelDragThreshold = 10;
@@ -68,19 +66,15 @@ class EventSystem : public WorldService {
   friend class BaseRaycaster;
   void AddRaycaster(BaseRaycaster* r);
   void RemoveRaycaster(BaseRaycaster* r);
-  void ProcessInput();
   PointerEventData& Pointer(int pointerId, Vector2 position);
   void UpdateRaycast(PointerEventData& p);
   void HandleEnterExit(PointerEventData& p, GameObject* newEnter);
   void ProcessDrag(PointerEventData& p);
 
   World& _world;
-  int _hook = 0;
   std::vector<Ref<BaseRaycaster>> _raycasters;
   std::map<int, std::unique_ptr<PointerEventData>> _pointers;
   std::map<int, bool> _pressed;
-  Vector2 _lastMouse;
-  bool _mouseSeen = false;
 };
 
 // Finding and calling handlers.

@@ -8,17 +8,9 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Vector3.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/EZTween/EZ.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::detail {
-
-// The component of type T on owner's object, looked up on first use (and again while none is there).
-template <class T>
-T* Cached(engine::Ref<T>& cache, const engine::Component& owner) {
-  if (T* found = cache.Get()) return found;
-  T* found = owner.GetComponent<T>();
-  cache = found;
-  return found;
-}
 
 inline engine::Vector3 Lerp(const engine::Vector3& from, const engine::Vector3& to, float t) {
   return from + (to - from) * t;

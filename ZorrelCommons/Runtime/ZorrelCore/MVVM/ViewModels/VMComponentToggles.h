@@ -14,27 +14,11 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/ScrollRect.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelData.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels {
 
-class VMCameraLayerMask : public AViewModelData<bool> {
- public:
-  engine::LayerMask onTrue;
-  engine::LayerMask onFalse;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("onTrue", onTrue);
-    v("onFalse", onFalse);
-  }
-
- protected:
-  void OnValue(bool value) override;
-
- private:
-  engine::Ref<engine::Camera> _camera;
-};
+class VMCameraLayerMask : public VMToggle<engine::Camera, engine::LayerMask, &engine::Camera::SetCullingMask> {};
 
 class VMLayoutElementExclude : public AViewModelData<bool> {
  public:
@@ -53,21 +37,8 @@ class VMLayoutElementExclude : public AViewModelData<bool> {
   engine::Ref<engine::LayoutElement> _element;
 };
 
-class VMLayoutGroupEnabled : public AViewModelData<bool> {
- protected:
-  void OnValue(bool value) override;
-
- private:
-  engine::Ref<engine::LayoutGroup> _group;
-};
-
-class VMScrollRectEnabled : public AViewModelData<bool> {
- protected:
-  void OnValue(bool value) override;
-
- private:
-  engine::Ref<engine::ScrollRect> _scroll;
-};
+class VMLayoutGroupEnabled : public VMWrite<engine::LayoutGroup, bool, &engine::LayoutGroup::SetEnabled> {};
+class VMScrollRectEnabled : public VMWrite<engine::ScrollRect, bool, &engine::ScrollRect::SetEnabled> {};
 
 class VMToggleRotator : public AViewModelData<bool> {
  public:

@@ -8,18 +8,6 @@ namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Animation {
 
 using detail::Cached;
 
-void VMAnimatorBindBool::OnValue(bool value) {
-  if (engine::Animator* anim = Cached(_anim, *this)) anim->SetBool(parameter, value);
-}
-
-void VMAnimatorBindFloat::OnValue(float value) {
-  if (engine::Animator* anim = Cached(_anim, *this)) anim->SetFloat(parameter, value);
-}
-
-void VMAnimatorBindInteger::OnValue(int value) {
-  if (engine::Animator* anim = Cached(_anim, *this)) anim->SetInt(parameter, value);
-}
-
 void VMAnimatorBindTrigger::OnValue() {
   if (engine::Animator* anim = Cached(_anim, *this)) anim->SetTrigger(parameter);
 }

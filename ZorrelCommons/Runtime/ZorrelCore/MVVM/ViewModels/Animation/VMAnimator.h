@@ -9,6 +9,7 @@
 // VMAnimatorIKLook (transform): the head looks at a point that eases toward the bound target each
 // frame (by clamp01(frame time) of the way), at weight lookWeight; with no target it does nothing.
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
@@ -16,59 +17,34 @@
 #include "Engine/Rendering/Animator.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelChannel.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelData.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Animation {
 
-class VMAnimatorBindBool : public AViewModelData<bool> {
+// Sets the animator parameter named parameter to every value.
+template <class T, void (engine::Animator::*Set)(std::string_view, T)>
+class VMAnimatorParameter : public AViewModelData<T> {
  public:
   std::string parameter;
 
   template <class V>
   void Fields(V& v) {
-    AViewModelData::Fields(v);
+    AViewModelData<T>::Fields(v);
     v("parameter", parameter);
   }
 
  protected:
-  void OnValue(bool value) override;
+  void OnValue(T value) override {
+    if (engine::Animator* anim = detail::Cached(_anim, *this)) (anim->*Set)(parameter, value);
+  }
 
  private:
   engine::Ref<engine::Animator> _anim;
 };
 
-class VMAnimatorBindFloat : public AViewModelData<float> {
- public:
-  std::string parameter;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("parameter", parameter);
-  }
-
- protected:
-  void OnValue(float value) override;
-
- private:
-  engine::Ref<engine::Animator> _anim;
-};
-
-class VMAnimatorBindInteger : public AViewModelData<int> {
- public:
-  std::string parameter;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("parameter", parameter);
-  }
-
- protected:
-  void OnValue(int value) override;
-
- private:
-  engine::Ref<engine::Animator> _anim;
-};
+class VMAnimatorBindBool : public VMAnimatorParameter<bool, &engine::Animator::SetBool> {};
+class VMAnimatorBindFloat : public VMAnimatorParameter<float, &engine::Animator::SetFloat> {};
+class VMAnimatorBindInteger : public VMAnimatorParameter<int, &engine::Animator::SetInt> {};
 
 class VMAnimatorBindTrigger : public AViewModelChannel<> {
  public:

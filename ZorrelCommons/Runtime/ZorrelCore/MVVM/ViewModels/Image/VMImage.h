@@ -9,75 +9,21 @@
 // of the value it already has). Neither reacts to the model's values.
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
-#include "Engine/Math/Gradient.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/CanvasRenderer.h"
 #include "Engine/UI/EventInterfaces.h"
 #include "Engine/UI/Image.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelChannel.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelData.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Image {
 
-class VMImageColor : public AViewModelData<engine::Color> {
- protected:
-  void OnValue(engine::Color value) override;
-
- private:
-  engine::Ref<engine::Image> _image;
-};
-
-class VMImageColorGradient : public AViewModelData<float> {
- public:
-  engine::Gradient gradient;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("gradient", gradient);
-  }
-
- protected:
-  void OnValue(float value) override;
-
- private:
-  engine::Ref<engine::Image> _image;
-};
-
-class VMImageContent : public AViewModelData<engine::Ref<engine::Sprite>> {
- protected:
-  void OnValue(engine::Ref<engine::Sprite> value) override;
-
- private:
-  engine::Ref<engine::Image> _image;
-};
-
-class VMImageFill : public AViewModelData<float> {
- protected:
-  void OnValue(float value) override;
-
- private:
-  engine::Ref<engine::Image> _image;
-};
-
-class VMImageToggle : public AViewModelData<bool> {
- public:
-  engine::Ref<engine::Sprite> onTrue;
-  engine::Ref<engine::Sprite> onFalse;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("onTrue", onTrue);
-    v("onFalse", onFalse);
-  }
-
- protected:
-  void OnValue(bool value) override;
-
- private:
-  engine::Ref<engine::Image> _image;
-};
+class VMImageColor : public VMWrite<engine::Image, engine::Color, &engine::Image::SetColor> {};
+class VMImageColorGradient : public VMGradient<engine::Image, &engine::Image::SetColor> {};
+class VMImageContent : public VMWrite<engine::Image, engine::Ref<engine::Sprite>, &engine::Image::SetSprite> {};
+class VMImageFill : public VMWrite<engine::Image, float, &engine::Image::SetFillAmount> {};
+class VMImageToggle : public VMToggle<engine::Image, engine::Ref<engine::Sprite>, &engine::Image::SetSprite> {};
 
 namespace detail {
 // The press tint both click bindings share.

@@ -1,7 +1,7 @@
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/Label/VMLabel.h"
 
 #include "Engine/Core/Format.h"
-#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/BindingSupport.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Label {
 
@@ -14,10 +14,6 @@ void VMLabel::OnValue(std::string value) {
   if (!label) return;
   label->SetText(engine::Format(mask, value));
   label->SetIsTextObjectScaleStatic(false);
-}
-
-void VMLabelColor::OnValue(engine::Color value) {
-  if (engine::TextLabel* label = detail::Cached(_label, *this)) label->SetColor(value);
 }
 
 }  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Label

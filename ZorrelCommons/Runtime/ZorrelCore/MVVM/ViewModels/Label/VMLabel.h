@@ -10,6 +10,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/UI/TextLabel.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelData.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Label {
 
@@ -32,12 +33,6 @@ class VMLabel : public AViewModelData<std::string> {
   engine::Ref<engine::TextLabel> _label;
 };
 
-class VMLabelColor : public AViewModelData<engine::Color> {
- protected:
-  void OnValue(engine::Color value) override;
-
- private:
-  engine::Ref<engine::TextLabel> _label;
-};
+class VMLabelColor : public VMWrite<engine::TextLabel, engine::Color, &engine::TextLabel::SetColor> {};
 
 }  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Label

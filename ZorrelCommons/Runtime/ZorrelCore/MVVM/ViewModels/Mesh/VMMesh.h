@@ -12,6 +12,12 @@
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Renderer.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelData.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
+
+namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::detail {
+// Colours the renderer's own copy of material matIndex; an index it lacks is logged and ignored.
+void ColorMaterial(engine::Renderer* renderer, int matIndex, const engine::Color& color, const engine::Object& context);
+}  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::detail
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Mesh {
 
@@ -36,15 +42,8 @@ class VMBlendShape : public AViewModelData<float> {
   engine::Ref<engine::SkinnedMeshRenderer> _renderer;
 };
 
-class VMMesh : public AViewModelData<engine::Ref<engine::Mesh>> {
- protected:
-  void OnValue(engine::Ref<engine::Mesh> value) override;
-
- private:
-  engine::Ref<engine::MeshFilter> _filter;
-};
-
-class VMMeshColor : public AViewModelData<engine::Color> {
+template <class Target>
+class VMMaterialColor : public AViewModelData<engine::Color> {
  public:
   int matIndex = 0;
 
@@ -55,70 +54,24 @@ class VMMeshColor : public AViewModelData<engine::Color> {
   }
 
  protected:
-  void OnValue(engine::Color value) override;
-
- private:
-  engine::Ref<engine::MeshRenderer> _renderer;
-};
-
-class VMMeshMaterial : public AViewModelData<engine::Ref<engine::Material>> {
- protected:
-  void OnValue(engine::Ref<engine::Material> value) override;
-
- private:
-  engine::Ref<engine::MeshRenderer> _renderer;
-};
-
-class VMSkinnedMesh : public AViewModelData<engine::Ref<engine::Mesh>> {
- protected:
-  void OnValue(engine::Ref<engine::Mesh> value) override;
-
- private:
-  engine::Ref<engine::SkinnedMeshRenderer> _renderer;
-};
-
-class VMSkinnedMeshColor : public AViewModelData<engine::Color> {
- public:
-  int matIndex = 0;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("matIndex", matIndex);
+  void OnValue(engine::Color value) override {
+    detail::ColorMaterial(detail::Cached(_renderer, *this), matIndex, value, *this);
   }
 
- protected:
-  void OnValue(engine::Color value) override;
-
  private:
-  engine::Ref<engine::SkinnedMeshRenderer> _renderer;
+  engine::Ref<Target> _renderer;
 };
 
-class VMSkinnedMeshMaterial : public AViewModelData<engine::Ref<engine::Material>> {
- protected:
-  void OnValue(engine::Ref<engine::Material> value) override;
-
- private:
-  engine::Ref<engine::SkinnedMeshRenderer> _renderer;
-};
-
-class VMSkinnedMeshMaterialToggle : public AViewModelData<bool> {
- public:
-  engine::Ref<engine::Material> onTrue;
-  engine::Ref<engine::Material> onFalse;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("onTrue", onTrue);
-    v("onFalse", onFalse);
-  }
-
- protected:
-  void OnValue(bool value) override;
-
- private:
-  engine::Ref<engine::SkinnedMeshRenderer> _renderer;
-};
+class VMMesh : public VMWrite<engine::MeshFilter, engine::Ref<engine::Mesh>, &engine::MeshFilter::SetSharedMesh> {};
+class VMMeshColor : public VMMaterialColor<engine::MeshRenderer> {};
+class VMMeshMaterial
+    : public VMWrite<engine::MeshRenderer, engine::Ref<engine::Material>, &engine::MeshRenderer::SetMaterial> {};
+class VMSkinnedMesh : public VMWrite<engine::SkinnedMeshRenderer, engine::Ref<engine::Mesh>,
+                                     &engine::SkinnedMeshRenderer::SetSharedMesh> {};
+class VMSkinnedMeshColor : public VMMaterialColor<engine::SkinnedMeshRenderer> {};
+class VMSkinnedMeshMaterial : public VMWrite<engine::SkinnedMeshRenderer, engine::Ref<engine::Material>,
+                                             &engine::SkinnedMeshRenderer::SetMaterial> {};
+class VMSkinnedMeshMaterialToggle : public VMToggle<engine::SkinnedMeshRenderer, engine::Ref<engine::Material>,
+                                                    &engine::SkinnedMeshRenderer::SetMaterial> {};
 
 }  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Mesh

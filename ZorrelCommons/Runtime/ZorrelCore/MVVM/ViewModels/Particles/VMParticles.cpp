@@ -4,6 +4,12 @@
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/BindingSupport.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/Pooling/PoolingExt.h"
 
+namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::detail {
+
+void SetStartColor(engine::ParticleSystem& particles, const engine::Color& color) { particles.main().startColor = color; }
+
+}  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::detail
+
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Particles {
 
 namespace {
@@ -44,10 +50,6 @@ void VMParticleIntOneShot::OnValue(int value) {
 }
 
 void VMParticleOneShot::OnValue() { OneShotAt(fx, *transform()); }
-
-void VMParticleColor::OnValue(engine::Color value) {
-  if (engine::ParticleSystem* particles = detail::Cached(_particles, *this)) particles->main().startColor = value;
-}
 
 void VMParticleGradient::OnValue(float value) {
   if (engine::ParticleSystem* particles = detail::Cached(_particles, *this))

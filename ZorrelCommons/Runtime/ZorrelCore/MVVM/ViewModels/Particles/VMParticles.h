@@ -19,6 +19,11 @@
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelChannel.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelData.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComparsionMode.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
+
+namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::detail {
+void SetStartColor(engine::ParticleSystem& particles, const engine::Color& color);
+}  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::detail
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Particles {
 
@@ -125,13 +130,7 @@ class VMParticleOneShot : public AViewModelChannel<> {
   void OnValue() override;
 };
 
-class VMParticleColor : public AViewModelData<engine::Color> {
- protected:
-  void OnValue(engine::Color value) override;
-
- private:
-  engine::Ref<engine::ParticleSystem> _particles;
-};
+class VMParticleColor : public VMWrite<engine::ParticleSystem, engine::Color, &detail::SetStartColor> {};
 
 class VMParticleGradient : public AViewModelData<float> {
  public:

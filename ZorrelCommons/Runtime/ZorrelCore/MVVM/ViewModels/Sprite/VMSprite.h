@@ -4,63 +4,17 @@
 // or onTrue / onFalse by a flag for VMSpriteRendererToggle).
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
-#include "Engine/Math/Gradient.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Sprite.h"
-#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/AViewModelData.h"
+#include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComponentBindings.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Sprite {
 
-class VMSpriteColor : public AViewModelData<engine::Color> {
- protected:
-  void OnValue(engine::Color value) override;
-
- private:
-  engine::Ref<engine::SpriteRenderer> _renderer;
-};
-
-class VMSpriteRendererColorGradient : public AViewModelData<float> {
- public:
-  engine::Gradient gradient;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("gradient", gradient);
-  }
-
- protected:
-  void OnValue(float value) override;
-
- private:
-  engine::Ref<engine::SpriteRenderer> _renderer;
-};
-
-class VMSpriteRendererContent : public AViewModelData<engine::Ref<engine::Sprite>> {
- protected:
-  void OnValue(engine::Ref<engine::Sprite> value) override;
-
- private:
-  engine::Ref<engine::SpriteRenderer> _renderer;
-};
-
-class VMSpriteRendererToggle : public AViewModelData<bool> {
- public:
-  engine::Ref<engine::Sprite> onTrue;
-  engine::Ref<engine::Sprite> onFalse;
-
-  template <class V>
-  void Fields(V& v) {
-    AViewModelData::Fields(v);
-    v("onTrue", onTrue);
-    v("onFalse", onFalse);
-  }
-
- protected:
-  void OnValue(bool value) override;
-
- private:
-  engine::Ref<engine::SpriteRenderer> _renderer;
-};
+class VMSpriteColor : public VMWrite<engine::SpriteRenderer, engine::Color, &engine::SpriteRenderer::SetColor> {};
+class VMSpriteRendererColorGradient : public VMGradient<engine::SpriteRenderer, &engine::SpriteRenderer::SetColor> {};
+class VMSpriteRendererContent
+    : public VMWrite<engine::SpriteRenderer, engine::Ref<engine::Sprite>, &engine::SpriteRenderer::SetSprite> {};
+class VMSpriteRendererToggle
+    : public VMToggle<engine::SpriteRenderer, engine::Ref<engine::Sprite>, &engine::SpriteRenderer::SetSprite> {};
 
 }  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::Sprite
