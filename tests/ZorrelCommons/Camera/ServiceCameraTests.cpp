@@ -109,12 +109,21 @@ TEST_F(ServiceCameraTest, ADestroyedRigForgetsEveryOccurrenceOfItself) {
 
 TEST_F(ServiceCameraTest, RigsDoNothingWithoutACameraService) {
   CameraState* a = Rig("A", {0, 0, 50});
+  engine::GameObject* other = GameObject::Create("Other Camera");
+  other->AddComponent<engine::Camera>();
   engine::Object::DestroyImmediate(service->gameObject());
   a->Focus();
   a->Warp();
+  EXPECT_EQ(a->transform()->position(), (Vector3{0, 0, 50}));
+  EXPECT_EQ(other->transform()->position(), Vector3::zero) << "no camera was placed";
   a->Forget();
   engine::Object::DestroyImmediate(a->gameObject());
   world.Tick(1 / 60.0f);
+
+  // Nothing was kept for a service made later.
+  auto* later = GameObject::Create("Later Camera")->AddComponent<ServiceCamera>();
+  EXPECT_TRUE(later->States().empty());
+  EXPECT_EQ(later->Active(), nullptr);
 }
 
 TEST_F(ServiceCameraTest, WithSpeed3At60FpsTheCameraCoversFivePercentPerFrame) {

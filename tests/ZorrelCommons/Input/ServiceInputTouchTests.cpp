@@ -268,8 +268,17 @@ TEST_F(ServiceInputTouchTest, TheLockerDoesNothingWithoutTheTouchService) {
   auto* model = window->AddComponent<LockModel>();
   window->AddComponent<VMTouchInputLocker>()->property = "Locked";
   world.Tick(0.02f);
+  engine::LogCapture log;
   model->locked.Invoke(true);
   model->locked.Invoke(false);
+  EXPECT_TRUE(log.Entries().empty());
+
+  // Nothing was held back for a service made later, which the locker then finds when used.
+  GameObject* later = engine::CreateUIObject("Later Touch");
+  auto* service = later->AddComponent<ServiceInputTouch>();
+  EXPECT_TRUE(service->Listeners().empty());
+  model->locked.Invoke(true);
+  EXPECT_EQ(service->Listeners().size(), 1u);
 }
 
 }  // namespace
