@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Content/Content.h"
+#include "Engine/Core/ComponentErrors.h"
 #include "Engine/Core/Core.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInput.h"
@@ -49,6 +50,16 @@ int main(int argc, char** argv) {
       std::fputc('\n', stdout);
       std::fflush(stdout);
     });
+
+  // Counted from here, so that the teardown's callbacks count too.
+  const int errorsBefore = engine::ComponentErrors::Count();
+  engine::ScopedConnection onComponentError =
+      engine::ComponentErrors::Raised().Subscribe([](const engine::ComponentError& error) {
+        engine::EventStream::Emit("component_error", {{"object", error.object},
+                                                      {"component", error.component},
+                                                      {"callback", error.callback},
+                                                      {"message", error.message}});
+      });
 
   try {
     std::filesystem::path storePath = options.storePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.storePath);
@@ -98,6 +109,8 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Install(nullptr);
     if (eventSink) engine::EventStream::RemoveSink(eventSink);
+    if (const int errors = engine::ComponentErrors::Count() - errorsBefore; errors > 0)
+      exitCode = Fail(std::to_string(errors) + " error(s) in components' callbacks during the run");
     return exitCode;
   } catch (const std::exception& e) {
     return Fail(e.what());

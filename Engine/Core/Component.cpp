@@ -1,5 +1,6 @@
 #include "Engine/Core/Component.h"
 
+#include "Engine/Core/ComponentErrors.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -48,7 +49,7 @@ void Component::DestroyNow() {
   if (!self) return;
   if (_awoken && !_destroyed) {
     _destroyed = true;
-    OnDestroy();
+    ComponentErrors::Guard(this, "OnDestroy", [this] { OnDestroy(); });
   }
   if (self) _gameObject->RemoveComponent(this);
 }

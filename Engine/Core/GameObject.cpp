@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/ComponentErrors.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
@@ -78,7 +79,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Ref<Component> alive(c);
     if (!c->_awoken) {
       c->_awoken = true;
-      c->Awake();
+      ComponentErrors::Guard(c, "Awake", [c] { c->Awake(); });
     }
     if (auto* b = dynamic_cast<Behaviour*>(alive.Get()); b && b->_enabled && !b->_registered && !b->_destroying &&
                                                           _activeInHierarchy)
@@ -120,7 +121,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             continue;
           }
           c->_awoken = true;
-          c->Awake();
+          ComponentErrors::Guard(c, "Awake", [c] { c->Awake(); });
           if (!self) return;
         }
         if (b && b->_enabled && !b->_registered && !b->_destroying && _activeInHierarchy) world.EnableBehaviour(b);
@@ -200,7 +201,7 @@ void GameObject::DestroyNow() {
         if (c->_awoken && !c->_destroyed) {
           c->_destroyed = true;
           if (c->_destroySource) c->_destroySource->Cancel();
-          c->OnDestroy();
+          ComponentErrors::Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
         } else if (c->_destroySource) {
           c->_destroySource->Cancel();
         }

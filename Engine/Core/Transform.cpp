@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Engine/Core/ComponentErrors.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -198,7 +199,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   _dirty = false;  // force the propagation below to reach every descendant
   MarkDirty();
-  for (auto& c : go->_components) c->OnTransformParentChanged();
+  for (auto& c : go->_components) {
+    Component* component = c.get();
+    ComponentErrors::Guard(component, "OnTransformParentChanged", [component] { component->OnTransformParentChanged(); });
+  }
   go->UpdateActiveInHierarchy(newParent ? newParent->gameObject()->activeInHierarchy() : true);
 }
 

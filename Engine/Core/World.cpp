@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/ComponentErrors.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
@@ -147,7 +148,7 @@ void World::EnableBehaviour(Behaviour* b) {
   if (b->_enableSequence == 0) b->_enableSequence = ++_enableSequence;
   _behavioursToAdd.push_back(b);  // joins the loop at the next phase
   if (!b->_started) QueueStart(b);
-  b->OnEnable();
+  ComponentErrors::Guard(b, "OnEnable", [b] { b->OnEnable(); });
 }
 
 void World::DisableBehaviour(Behaviour* b) {
@@ -162,7 +163,7 @@ void World::DisableBehaviour(Behaviour* b) {
     if (pending != _behavioursToAdd.end()) _behavioursToAdd.erase(pending);
   }
   b->_loopIndex = Behaviour::kNotInLoop;
-  b->OnDisable();
+  ComponentErrors::Guard(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
 void World::MergePending() {
@@ -213,7 +214,7 @@ void World::RunPendingStarts() {
     b->_startQueued = false;
     if (b->_registered && !b->_started) {
       b->_started = true;
-      b->Start();
+      ComponentErrors::Guard(b, "Start", [b] { b->Start(); });
     }
   }
 }
@@ -246,13 +247,17 @@ template <class F> void World::ForEachComponent(F&& fn) {
 }
 
 void World::BroadcastPause(bool paused) {
-  ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+  ForEachComponent([paused](Component* c) {
+    ComponentErrors::Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  });
 }
 void World::BroadcastFocus(bool focused) {
-  ForEachComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+  ForEachComponent([focused](Component* c) {
+    ComponentErrors::Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+  });
 }
 void World::BroadcastQuit() {
-  ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
+  ForEachComponent([](Component* c) { ComponentErrors::Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
 }
 
 // ---- activation batches -----------------------------------------------------------------------
@@ -283,7 +288,7 @@ void World::EndActivationBatch() {
     GameObject* go = c->gameObject();
     if (!go->activeInHierarchy() || go->dormant()) continue;  // wakes at its first activation
     c->_awoken = true;
-    c->Awake();
+    ComponentErrors::Guard(c, "Awake", [c] { c->Awake(); });
     c = r.Get();
     if (!c) continue;
     if (auto* b = dynamic_cast<Behaviour*>(c); b && b->_enabled && !b->_registered && !b->_destroying &&
@@ -382,16 +387,16 @@ void World::Tick(float dt) {
     t.fixedTime += t.fixedDeltaTime;
     t.fixedStepsThisFrame++;
     t.inFixedTimeStep = true;
-    ForEachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+    ForEachBehaviour([](Behaviour* b) { ComponentErrors::Guard(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     RunHooks(LoopPhase::FixedPhysics);
     t.inFixedTimeStep = false;
   }
 
-  ForEachBehaviour([](Behaviour* b) { b->Update(); });
+  ForEachBehaviour([](Behaviour* b) { ComponentErrors::Guard(b, "Update", [b] { b->Update(); }); });
   RunHooks(LoopPhase::Coroutines);
   RunHooks(LoopPhase::Tweens);
   RunHooks(LoopPhase::Animation);
-  ForEachBehaviour([](Behaviour* b) { b->LateUpdate(); });
+  ForEachBehaviour([](Behaviour* b) { ComponentErrors::Guard(b, "LateUpdate", [b] { b->LateUpdate(); }); });
   RunHooks(LoopPhase::LateTweens);
   RunHooks(LoopPhase::AfterLate);
 

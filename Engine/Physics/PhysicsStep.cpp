@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Engine/Core/ComponentErrors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Physics/Collider.h"
@@ -341,9 +342,9 @@ void PhysicsWorld::SendTrigger(TriggerCall call, Collider* self, Collider* other
     Collider* o = otherRef.Get();
     if (!o) return false;
     switch (call) {
-      case TriggerCall::Enter: c->OnTriggerEnter(o); break;
-      case TriggerCall::Stay: c->OnTriggerStay(o); break;
-      case TriggerCall::Exit: c->OnTriggerExit(o); break;
+      case TriggerCall::Enter: ComponentErrors::Guard(c, "OnTriggerEnter", [c, o] { c->OnTriggerEnter(o); }); break;
+      case TriggerCall::Stay: ComponentErrors::Guard(c, "OnTriggerStay", [c, o] { c->OnTriggerStay(o); }); break;
+      case TriggerCall::Exit: ComponentErrors::Guard(c, "OnTriggerExit", [c, o] { c->OnTriggerExit(o); }); break;
     }
     return true;
   });
@@ -352,7 +353,7 @@ void PhysicsWorld::SendTrigger(TriggerCall call, Collider* self, Collider* other
 void PhysicsWorld::SendCollision(Collider* self, const Collision& collision) {
   ForEachReceiver(self, [&](Component* c) {
     if (!collision.collider) return false;
-    c->OnCollisionEnter(collision);
+    ComponentErrors::Guard(c, "OnCollisionEnter", [c, &collision] { c->OnCollisionEnter(collision); });
     return true;
   });
 }

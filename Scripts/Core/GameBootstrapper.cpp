@@ -228,6 +228,7 @@ void GameBootstrapper::OnContainerCreated(engine::IObjectResolver& resolver) {
   cameraService.SetZoom(_gameSettings->DefaultZoom());
   cameraService.LerpZoomImmediate();
 
+  resolver.Resolve<Units::Spawner::EnemySpawnPoints>().ReportMissingKeys(*_gameSettings);
   resolver.Resolve<Levels::Game>().StateMachine().SetState<Levels::States::IdleState>();
   SetInactive(resolver.Resolve<TowerDefence::Triggers::SkipTimerTrigger>());
   resolver.Resolve<Minions::MinionsContainer>().Initialize();

@@ -136,9 +136,11 @@ engine::Task<void> InvokeEnemySiege::StartSiege(engine::CancellationToken token)
   if (_inputService) _inputService->DisableInput(InputBlocker::CameraDemonstration);
   if (_markersManager) _markersManager->DisableAllMarkers();
   engine::Transform* point = _demonstrationPoint.Get();
+  // A key without a point was reported at the scene's start; the camera then shows the point where it stands.
   if (point && preset)
     if (const Units::Spawner::EnemySpawnPoints* spawnPoints = _enemySpawnPoints.Get())
-      point->SetPosition(spawnPoints->GetSpawnPoint(preset->EnemySpawnPoint()).transform()->position());
+      if (const Units::Spawner::UnitSpawnPoint* spawn = spawnPoints->TryGetSpawnPoint(preset->EnemySpawnPoint()))
+        point->SetPosition(spawn->transform()->position());
   if (!_cameraService) co_return;
   _cameraService->SetDefaultBlendTime();
   co_await _cameraService->ShowAsync(engine::Ref<engine::Transform>(point), token, 2);

@@ -46,7 +46,8 @@ void UiMessageWindow::SetupRewards(const std::vector<TowerDefence::Triggers::Dat
     for (UiRewardDisplay* display : RewardDisplays()) {
       if (display->ResourceType() != reward.ResourceType()) continue;
       display->gameObject()->SetActive(true);
-      display->SetDisplay(reward.Amount());
+      // Rows of one resource add up: each of them is paid.
+      display->SetDisplay(display->Value() + reward.Amount());
     }
 }
 

@@ -48,14 +48,27 @@ std::vector<UiTemporaryUpgradeButton*> UiTemporaryUpgradesWindow::UpgradeButtons
 Levels::LevelConfig* UiTemporaryUpgradesWindow::LevelConfig() const { return _levelConfig.Get(); }
 
 void UiTemporaryUpgradesWindow::RefreshLevelConfig() {
+  // The level being played, which the first-wave tutorial may have put in place of the stored one.
+  if (_game && _game->CurrentState() == Levels::Game::State::TowerDefence)
+    if (Levels::LevelConfig* playing = _game->TowerDefenceGameState().CurrentLevel()) {
+      _levelConfig = playing;
+      return;
+    }
   if (const Core::GameSettings* settings = _gameSettings.Get())
     _levelConfig = Progression::GameProgression::GetCurrentLevel(settings->AllLevels());
+}
+
+bool UiTemporaryUpgradesWindow::LevelOver() const {
+  const Levels::Game::State state = _game->CurrentState();
+  return state == Levels::Game::State::Idle ||
+         (state == Levels::Game::State::TowerDefence && _game->TowerDefenceGameState().LevelEnded());
 }
 
 bool UiTemporaryUpgradesWindow::CanOpen() const {
   if (_isOpened || !_game) return false;
   if (_game->CurrentState() != Levels::Game::State::TowerDefence) return false;
-  if (_game->TowerDefenceGameState().WasDefenceLose()) return false;
+  // Lost, or won and waiting for its window.
+  if (_game->TowerDefenceGameState().LevelEnded()) return false;
   const Units::Spawner::EnemySpawner* spawner = _enemySpawner.Get();
   if (spawner && spawner->AllEnemiesWereSpawned() && Extensions::UnitExtensions::AreAllEnemiesDead()) return false;
   return true;
@@ -71,9 +84,7 @@ engine::Task<void> UiTemporaryUpgradesWindow::OpenAfterDelay(engine::Cancellatio
   // Destroyed meanwhile: this is gone, touch nothing.
   if (co_await Core::Extensions::DelayExtensions::DelayCancelled(_openWindowDelay, token)) co_return;
 
-  const Levels::Game::State state = _game->CurrentState();
-  if (state == Levels::Game::State::Idle ||
-      (state == Levels::Game::State::TowerDefence && _game->TowerDefenceGameState().WasDefenceLose())) {
+  if (LevelOver()) {
     _isOpened = false;
     co_return;
   }

@@ -35,9 +35,9 @@ class UiTemporaryUpgradesWindow : public engine::Behaviour, public engine::Injec
                  Units::Spawner::EnemySpawner& enemySpawner,
                  Core::Services::InputService::Interfaces::IInputService& inputService);
 
-  // Not awaited. Ignored while open or opening, outside a tower-defence level, once the level is lost,
-  // and when the wave is as good as over (all spawned, none alive). A level left or lost during the
-  // delay opens nothing.
+  // Not awaited. Ignored while open or opening, outside a tower-defence level, once the level is won
+  // or lost, and when the wave is as good as over (all spawned, none alive). A level left, won or lost
+  // during the delay opens nothing. The offers are those of the level being played.
   void Open();
   // Refills the offers from the current level's preset and deals each button, in order, a different
   // one at random. Buttons beyond the preset's upgrades keep what they had; Open does not open then.
@@ -58,6 +58,8 @@ class UiTemporaryUpgradesWindow : public engine::Behaviour, public engine::Injec
 
  private:
   bool CanOpen() const;
+  // Idle, or the tower-defence level won or lost.
+  bool LevelOver() const;
   // The preset's upgrades that are set.
   size_t OfferCount() const;
   void RefreshLevelConfig();

@@ -175,6 +175,12 @@ void EnemyUnit::RaiseEnemyRanAway() {
   RanAway.Invoke(this);
 }
 
+void EnemyUnit::ReleaseStolenResources() {
+  if (_stolenResources->StolenResourcesList().empty()) return;
+  _stolenResources->Clear();
+  if (Buildings::ResourceContainers* registry = _resourceContainers.Get()) registry->CheckForRanOut();
+}
+
 void EnemyUnit::DisposeHealthDisplay() {
   _healthChanged.Disconnect();
   _hasHealthDisplay = false;

@@ -164,6 +164,9 @@ class EnemyUnit : public Base::Unit, public engine::IInjectable {
   // The escape: the health display goes, the stolen list is emptied, the registry checks whether
   // anything is left, then RanAway. The caller destroys the enemy.
   void RaiseEnemyRanAway();
+  // The enemy leaves play (its dead body goes): what it stole stops counting as in play, and when it
+  // carried something the registry checks whether anything is left.
+  void ReleaseStolenResources();
   void DisposeHealthDisplay();
   // The hero's aim shows or hides the selection ring.
   void Select();

@@ -48,6 +48,10 @@ void PlayerSpeedUpgrade::UpgradePlayer(Units::Player::PlayerUnit& player) {
 void PlayerAmmoUpgrade::UpgradePlayer(Units::Player::PlayerUnit& player) {
   Weapons::Weapon* weapon = HeldWeapon(player, *this);
   if (weapon == nullptr) return;
+  if (MathOperation() == Core::Enumerations::MathOperation::Divide && Value() == 0) {
+    engine::Debug::LogError("PlayerAmmoUpgrade: '" + name() + "' divides by zero; the magazine stays as it is", this);
+    return;
+  }
   Abilities::Ammo& ammo = weapon->Ammo();
   ammo.SetMaxValue(ModifierExtensions::Round(ModifierExtensions::ApplyOperation(ammo.MaxValue(), Value(), MathOperation()),
                                              _roundType));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +163,33 @@ TEST_F(RunnerTest, TheFrameworkSamplePlaysThroughTwoLevelsOnScriptedInput) {
   EXPECT_EQ(store.Value()->GetInt("vibrationActive", -1), 1);
   EXPECT_TRUE(store.Value()->HasKey("CollectTimefs.mine"));
   EXPECT_EQ(store.Value()->GetInt("fs.experience", -1), 0);
+}
+
+TEST_F(RunnerTest, AComponentThatThrowsIsPrintedTheRunGoesOnAndTheExitCodeSaysSo) {
+  // A label binding whose mask is malformed throws when it gets its first value, at its start.
+  std::filesystem::create_directories(_dir / "content" / "Scenes");
+  FILE* f = std::fopen((_dir / "content" / "BuildList.json").c_str(), "w");
+  std::fputs("{\"scenes\": [\"Scenes/Roulette.json\"]}", f);
+  std::fclose(f);
+  f = std::fopen((_dir / "content" / "Scenes" / "Roulette.json").c_str(), "w");
+  std::fputs(R"({"name": "Roulette", "objects": [
+    {"id": 1, "name": "Wheel", "components": [{"type": "ModelRoulette"}]},
+    {"id": 2, "name": "Message Label", "parent": 1, "components": [
+      {"type": "TextLabel"}, {"type": "VMLabel", "fields": {"property": "Message", "mask": "{0"}}]}]})",
+             f);
+  std::fclose(f);
+  RunResult r = RunGame("--seconds 1 --events --quiet --content " + (_dir / "content").string() + " --store " + Store());
+  EXPECT_EQ(r.exitCode, 1);
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_FALSE(lines.empty());
+  const auto error = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("\"event\":\"component_error\"") != std::string::npos;
+  });
+  ASSERT_NE(error, lines.end()) << r.out;
+  EXPECT_NE(error->find("\"object\":\"Message Label\""), std::string::npos) << *error;
+  EXPECT_NE(error->find("\"component\":\"VMLabel\""), std::string::npos) << *error;
+  EXPECT_NE(error->find("\"callback\":\"Start\""), std::string::npos) << *error;
+  EXPECT_NE(lines.back().find("\"frames\":60"), std::string::npos) << "the run went on to its end: " << lines.back();
 }
 
 TEST(RunnerOptionsTest, ParsesEveryOptionAndRejectsBadValues) {

@@ -29,6 +29,10 @@ void QuestsContainer::Start() {
     engine::Debug::LogWarning("QuestsContainer: no quest under the container; the tutorial cannot start", this);
     return;
   }
+  // Every quest stored completed (the last one finished just before the player quit) is a finished
+  // tutorial: without this, nothing would ever complete it.
+  CheckForTutorialCompleted();
+  if (GameProgression::IsTutorialCompleted()) return;
   QuestLauncher::TryLaunchQuest(*quests.front());
 }
 

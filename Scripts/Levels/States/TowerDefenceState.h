@@ -79,6 +79,8 @@ class TowerDefenceState : public engine::IState<Game> {
 
   // True from a loss until the next entry.
   bool WasDefenceLose() const { return _wasDefenceLose; }
+  // True from the win or the loss until the next entry.
+  bool LevelEnded() const { return _levelEnded; }
   // The first-wave tutorial plays a fixed level instead of the stored one.
   bool OverrideLevel() const { return _overrideLevel; }
   void SetOverrideLevel(bool value) { _overrideLevel = value; }

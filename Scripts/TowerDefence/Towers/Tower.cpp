@@ -123,6 +123,11 @@ void Tower::Update() {
   if (config == nullptr || turret == nullptr) return;
 
   Units::EnemyUnit* target = CurrentTarget();
+  // Killed since the search (by another tower or the hero): its body is no target.
+  if (target != nullptr && !target->Health().IsAlive()) {
+    _currentTarget = nullptr;
+    target = nullptr;
+  }
   if (target == nullptr) {
     LookAtRandomPoint(turret, *config);
     return;

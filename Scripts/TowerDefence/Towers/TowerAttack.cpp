@@ -1,5 +1,6 @@
 #include "Scripts/TowerDefence/Towers/TowerAttack.h"
 
+#include <algorithm>
 #include <span>
 
 #include "Engine/Content/Instantiate.h"
@@ -218,10 +219,18 @@ void TowerAttack::OverlapVisit(EnemyUnit& enemy) {
   // Receivers are taken by handle first: a hit may destroy another collider's unit.
   std::array<engine::Ref<engine::Collider>, OverlapResultsCount> hit;
   for (int i = 0; i < found; ++i) hit[static_cast<size_t>(i)] = _overlapResults[static_cast<size_t>(i)];
+  // An enemy with several colliders in the sphere is still hit once.
+  std::array<engine::Ref<engine::GameObject>, OverlapResultsCount> visited;
+  size_t visitedCount = 0;
   for (int i = 0; i < found; ++i) {
     engine::Collider* collider = hit[static_cast<size_t>(i)].Get();
     auto* visitor = collider ? collider->gameObject()->GetComponent<IAttackVisitor>() : nullptr;
     if (visitor == nullptr) continue;
+    const engine::Ref<engine::GameObject> owner(collider->gameObject());
+    if (std::find(visited.begin(), visited.begin() + static_cast<std::ptrdiff_t>(visitedCount), owner) !=
+        visited.begin() + static_cast<std::ptrdiff_t>(visitedCount))
+      continue;
+    visited[visitedCount++] = owner;
     PerformHitEffectRaycast(targetPosition);
     visitor->Visit(tower, tower->Damage()->CurrentValue());
   }

@@ -9,7 +9,8 @@ namespace Scripts::Units::Enemies {
 
 void DamagePlayerTrigger::OnTriggerEnter(engine::Collider* other) {
   EnemyUnit* enemy = _enemyUnit.Get();
-  if (enemy == nullptr || other == nullptr) return;
+  // Dying or being removed, it no longer acts.
+  if (enemy == nullptr || other == nullptr || enemy->InDestroying()) return;
   engine::GameObject* go = other->gameObject();
   if (go->GetComponent<Player::PlayerUnit>() == nullptr) return;
   auto* visitor = go->GetComponent<Scripts::Attacks::Visitors::Interfaces::IAttackVisitor>();

@@ -209,7 +209,11 @@ engine::Task<void> EnemyDeath::PlayDeathAnimation(engine::Ref<EnemyUnit> enemyRe
   }
   const bool cancelled = co_await DelayExtensions::DelayCancelled(settings.DestroyDelay(), token);
   if (cancelled) co_return;
-  if (EnemyUnit* body = enemyRef.Get()) engine::Object::Destroy(body->gameObject());
+  EnemyUnit* body = enemyRef.Get();
+  if (body == nullptr) co_return;
+  // The last carrier leaving with nothing in stock loses the level; nothing else would notice.
+  body->ReleaseStolenResources();
+  if (EnemyUnit* still = enemyRef.Get()) engine::Object::Destroy(still->gameObject());
 }
 
 }  // namespace Scripts::Units::Enemies

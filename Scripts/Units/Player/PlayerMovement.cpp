@@ -26,7 +26,8 @@ void PlayerMovement::Move(float deltaTime) {
     const float gravity = _gameSettings ? _gameSettings->Gravity() : 0.0f;
     movable.Move(engine::Vector3(0, -settings.GravityScale() * gravity * deltaTime, 0));
   }
-  movable.Move(_direction * speed * deltaTime);
+  // The deflection sets the speed (when the settings ask for it), not the step as well.
+  movable.Move(_direction.normalized() * speed * deltaTime);
   movable.SetDirection(_direction);
 }
 

@@ -10,6 +10,10 @@
 #include "Scripts/Units/Spawner/SpawnPointKey.h"
 #include "Scripts/Units/Spawner/UnitSpawnPoint.h"
 
+namespace Scripts::Core {
+class GameSettings;
+}
+
 namespace Scripts::Units::Spawner {
 
 class EnemySpawnPoints : public engine::Behaviour {
@@ -21,6 +25,12 @@ class EnemySpawnPoints : public engine::Behaviour {
   // The spawn point mapped to that key; a key no point carries is an error (engine::EngineError
   // naming the key).
   UnitSpawnPoint& GetSpawnPoint(const SpawnPointKey* key) const;
+  // The same, or none.
+  UnitSpawnPoint* TryGetSpawnPoint(const SpawnPointKey* key) const;
+  // Logs an error for every key that the settings' levels or sieges name and no point here carries,
+  // with where it is named; checked at the scene's start, so that no wave finds out during play.
+  // Returns the number of such keys.
+  int ReportMissingKeys(const Core::GameSettings& settings) const;
 
   template <class V>
   void Fields(V& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Scripts/Buildings/ResourceContainers.h"
@@ -55,17 +56,19 @@ void EnemySpawner::Start() {
 void EnemySpawner::StartWave(const TowerDefence::Waves::EnemyWave& wave, float delay) {
   std::shared_ptr<const TowerDefence::Waves::EnemyWave> copy = wave.Clone();
   if (delay > 0) {
-    StartWaveAfter(std::move(copy), delay, destroyCancellationToken()).Forget();
+    StartWaveAfter(std::move(copy), delay, _stopCount, destroyCancellationToken()).Forget();
     return;
   }
   Begin(std::move(copy));
 }
 
 engine::Task<void> EnemySpawner::StartWaveAfter(std::shared_ptr<const TowerDefence::Waves::EnemyWave> wave,
-                                                float delay, engine::CancellationToken token) {
+                                                float delay, int stopCount, engine::CancellationToken token) {
   // A named local: g++ 12 mishandles an await inside a condition.
   const bool cancelled = co_await DelayExtensions::DelayCancelled(delay, token);
   if (cancelled) co_return;
+  // A Stop during the delay (a lost siege) calls this start off too.
+  if (stopCount != _stopCount) co_return;
   Begin(std::move(wave));
 }
 
@@ -83,6 +86,7 @@ void EnemySpawner::Begin(std::shared_ptr<const TowerDefence::Waves::EnemyWave> w
 
 void EnemySpawner::Stop() {
   ++_waveVersion;
+  ++_stopCount;
   _currentWave.reset();
   _enemiesSpawned = false;
   _hasWave = false;
@@ -92,20 +96,22 @@ void EnemySpawner::Stop() {
 
 void EnemySpawner::Update() {
   if (!_hasWave) return;
+  // A wave of no enemies is over at once; nothing else would ever end it.
+  if (!_enemiesSpawned && _totalEnemiesCount <= 0) {
+    _enemiesSpawnDatas.clear();
+    FinishSpawning();
+    return;
+  }
   const Buildings::ResourceContainers* containers = _resourceContainers.Get();
   if (containers == nullptr || !containers->HasAnyResourcesInContainers()) return;
   HandleSpawnDatas(engine::Time::deltaTime());
 }
 
-UnitSpawnPoint& EnemySpawner::SpawnPointOf(const EnemiesPreset& preset) const {
-  const SpawnPointKey* key = nullptr;
-  if (_spawnPointOverride)
-    key = _immediateSpawnPoint.Get();
-  else if (const auto* defence = dynamic_cast<const TowerDefence::Waves::TowerDefenceEnemiesPreset*>(&preset))
-    key = defence->SpawnPoint();
-  EnemySpawnPoints* spawnPoints = _enemySpawnPoints.Get();
-  if (spawnPoints == nullptr) throw engine::EngineError("EnemySpawner: no spawn points");
-  return spawnPoints->GetSpawnPoint(key);
+const SpawnPointKey* EnemySpawner::SpawnKeyOf(const EnemiesPreset& preset) const {
+  if (_spawnPointOverride) return _immediateSpawnPoint.Get();
+  if (const auto* defence = dynamic_cast<const TowerDefence::Waves::TowerDefenceEnemiesPreset*>(&preset))
+    return defence->SpawnPoint();
+  return nullptr;
 }
 
 void EnemySpawner::HandleSpawnDatas(float deltaTime) {
@@ -124,7 +130,23 @@ void EnemySpawner::HandleSpawnDatas(float deltaTime) {
       removeThis();
       return;
     }
-    UnitSpawnPoint& spawnPoint = SpawnPointOf(preset);
+    const SpawnPointKey* key = SpawnKeyOf(preset);
+    const EnemySpawnPoints* spawnPoints = _enemySpawnPoints.Get();
+    UnitSpawnPoint* point = spawnPoints ? spawnPoints->TryGetSpawnPoint(key) : nullptr;
+    if (point == nullptr) {
+      // The scene's start reports such keys; should one still come up, its enemies count as spawned
+      // so that the wave can end.
+      const int left = count - data.SpawnedEnemiesCount;
+      engine::Debug::LogError("EnemySpawner: no spawn point carries the key '" +
+                                  (key ? key->name() : std::string("none")) + "'; " + std::to_string(left) +
+                                  " enemies of the wave are left out",
+                              this);
+      removeThis();
+      _spawnedEnemiesCount += left;
+      if (_spawnedEnemiesCount >= _totalEnemiesCount && !_enemiesSpawned) FinishSpawning();
+      return;
+    }
+    UnitSpawnPoint& spawnPoint = *point;
     data.DelayToSpawnEnemy -= deltaTime;
     data.DelayToNextEnemiesGroup -= deltaTime;
 
@@ -188,6 +210,10 @@ void EnemySpawner::SpawnEnemy(Base::Configs::EnemyConfig* config, UnitSpawnPoint
   _spawnedEnemiesCount += 1;
   if (enemy) Watch(*enemy);
   if (_spawnedEnemiesCount != _totalEnemiesCount) return;
+  FinishSpawning();
+}
+
+void EnemySpawner::FinishSpawning() {
   _enemiesSpawned = true;
   EnemiesSpawned.Invoke();
   if (_enemiesSpawned && _spawnedEnemies.empty()) WaveCompleted.Invoke();

@@ -53,9 +53,11 @@ class EnemySpawner : public engine::Behaviour {
 
   // After delay seconds of scaled time (none for 0 or less), the wave replaces whatever ran before:
   // counters and lists start again and spawning begins. A spawner destroyed during the delay starts
-  // nothing. The wave is copied, so the caller's record may change afterwards.
+  // nothing. The wave is copied, so the caller's record may change afterwards. A wave of no enemies
+  // completes in the spawner's next frame.
   virtual void StartWave(const TowerDefence::Waves::EnemyWave& wave, float delay);
-  // Nothing more spawns; enemies already out stay, and their end raises no WaveCompleted.
+  // Nothing more spawns, nor does a start still waiting for its delay; enemies already out stay, and
+  // their end raises no WaveCompleted.
   virtual void Stop();
 
   void SetSpawnPoint(SpawnPointKey* spawnPoint) {
@@ -94,11 +96,13 @@ class EnemySpawner : public engine::Behaviour {
   };
 
   engine::Task<void> StartWaveAfter(std::shared_ptr<const TowerDefence::Waves::EnemyWave> wave, float delay,
-                                    engine::CancellationToken token);
+                                    int stopCount, engine::CancellationToken token);
   void Begin(std::shared_ptr<const TowerDefence::Waves::EnemyWave> wave);
 
   void HandleSpawnDatas(float deltaTime);
-  UnitSpawnPoint& SpawnPointOf(const TowerDefence::Waves::EnemiesPreset& preset) const;
+  const SpawnPointKey* SpawnKeyOf(const TowerDefence::Waves::EnemiesPreset& preset) const;
+  // The whole wave is out: EnemiesSpawned, and WaveCompleted when none of it is left.
+  void FinishSpawning();
   void SpawnNextEnemy(EnemiesSpawnData& data, UnitSpawnPoint& spawnPoint);
   void SpawnEnemy(Base::Configs::EnemyConfig* config, UnitSpawnPoint& spawnPoint);
   void ShowSpawnPointArrow(UnitSpawnPoint& spawnPoint);
@@ -125,6 +129,8 @@ class EnemySpawner : public engine::Behaviour {
   bool _hasWave = false;
   // Bumped by every start and stop, so a spawn step that started one can tell its lists were reset.
   int _waveVersion = 0;
+  // Bumped by every stop, so that a delayed start asked for before it starts nothing.
+  int _stopCount = 0;
   engine::Ref<Buildings::ResourceContainers> _resourceContainers;
 };
 

@@ -13,7 +13,11 @@ UnitTools::UnitTools(engine::IObjectResolver* container, Base::Unit& unit, engin
     : _container(container), _unit(&unit), _layerMask(layerMask) {}
 
 void UnitTools::ChangeTool(Tool* toolTemplate) {
-  if (toolTemplate == nullptr || toolTemplate == _currentToolTemplate.Get()) return;
+  if (toolTemplate == nullptr) return;
+  // A tool that something else destroyed (or is destroying) is made again.
+  const Tool* held = _currentTool.Get();
+  if (toolTemplate == _currentToolTemplate.Get() && held && !held->IsDestroying() && !held->gameObject()->IsDestroying())
+    return;
   Base::Unit* unit = _unit.Get();
   if (unit == nullptr || unit->ViewManager() == nullptr) return;
   Base::UnitView* view = unit->ViewManager()->CurrentView();

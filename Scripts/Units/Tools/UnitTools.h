@@ -29,8 +29,9 @@ class UnitTools {
   Base::Unit* Unit() const { return _unit.Get(); }
   engine::LayerMask LayerMask() const { return _layerMask; }
 
-  // Makes the template's tool in the unit's hand and pops it in. The template already held, a unit
-  // without a view holder or a view without a WeaponPoint, or no template: nothing happens.
+  // Makes the template's tool in the unit's hand and pops it in. The template already held (and its
+  // tool still there), a unit without a view holder or a view without a WeaponPoint, or no template:
+  // nothing happens.
   void ChangeTool(Tool* toolTemplate);
   // Forgets the template and destroys the held tool's object, if any.
   void DisposeTool();

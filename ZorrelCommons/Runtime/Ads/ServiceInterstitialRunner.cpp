@@ -19,7 +19,7 @@ void ServiceInterstitialRunner::Update() {
   _timerActive -= dt;
   _timerIdle -= dt;
   _timerDamage -= dt;
-  if (_timerActive > 0 || _timerIdle > 0 || _timerDamage > 0) return;
+  if (_asked || _timerActive > 0 || _timerIdle > 0 || _timerDamage > 0) return;
   IInterstitial* interstitial = Locator::Resolve<IInterstitial>();
   if (!interstitial) {
     if (!_reportedMissing) engine::Debug::LogError("ServiceInterstitialRunner: no IInterstitial is registered", this);
@@ -27,6 +27,7 @@ void ServiceInterstitialRunner::Update() {
     return;
   }
   _reportedMissing = false;
+  _asked = true;
   interstitial->Show();
 }
 

@@ -9,13 +9,19 @@ namespace ZorrelCommons::Runtime::Ads {
 
 using ZorrelCore::DependencyManagement::Locator;
 
-void VMRewardedReady::Awake() {
+bool VMRewardedReady::Subscribe() {
   IRewarded* rewarded = Locator::Resolve<IRewarded>();
-  if (!rewarded) {
-    engine::Debug::LogError("VMRewardedReady: no IRewarded is registered", this);
-    return;
-  }
+  if (!rewarded) return false;
+  _subscribed = true;
   rewarded->Ready().AddListener(this, &VMRewardedReady::OnReady);
+  return true;
+}
+
+// The facade may come later in the same load: Start, after every object of the load woke, looks again.
+void VMRewardedReady::Awake() { Subscribe(); }
+
+void VMRewardedReady::Start() {
+  if (!_subscribed && !Subscribe()) engine::Debug::LogError("VMRewardedReady: no IRewarded is registered", this);
 }
 
 void VMRewardedReady::OnDestroy() {

@@ -1,9 +1,12 @@
 #pragma once
 // ServiceAnalytics: where framework modules report analytics, registered under its own type while its
-// object lives. It passes each event object to every provider in the provider set, newest first; an
-// exception from a provider ends the pass and reaches the caller. With no provider nothing happens.
+// object lives. It passes each event object to every provider in the provider set, newest first; a
+// provider that throws is logged and the others still get the event (the caller hears nothing of it).
+// With no provider nothing happens.
 //
 //   if (auto* analytics = Locator::Resolve<ServiceAnalytics>()) analytics->Send(QuestCompleted{...});
+#include <exception>
+
 #include "Engine/Core/Component.h"
 #include "ZorrelCommons/Runtime/Analytics/AAnalyticsProvider.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/DependencyManagement/Locator.h"
@@ -14,12 +17,20 @@ class ServiceAnalytics : public engine::Behaviour {
  public:
   template <class T>
   void Send(const T& event) {
-    for (AAnalyticsProvider* provider : ZorrelCore::DependencyManagement::Locator::Filter<AAnalyticsProvider>())
-      provider->Send(event);
+    for (AAnalyticsProvider* provider : ZorrelCore::DependencyManagement::Locator::Filter<AAnalyticsProvider>()) {
+      try {
+        provider->Send(event);
+      } catch (...) {
+        ReportFailure(*provider, std::current_exception());
+      }
+    }
   }
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  static void ReportFailure(const AAnalyticsProvider& provider, const std::exception_ptr& error);
 };
 
 }  // namespace ZorrelCommons::Runtime::Analytics

@@ -23,8 +23,12 @@ ModelBoosterCard::ModelBoosterCard() {
 
 std::string ModelBoosterCard::FormatEstimate(float seconds) {
   const long long whole = static_cast<long long>(std::floor(seconds));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02lld:%02lld", (whole / 60) % 60, whole % 60);
+  char text[32];
+  // Past an hour the hours show too; minutes alone would read 61 minutes as one.
+  if (whole >= 3600)
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, (whole / 60) % 60, whole % 60);
+  else
+    std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60, whole % 60);
   return text;
 }
 

@@ -4,8 +4,8 @@
 // ends the offer and adds rewardedDuration seconds to the booster, on top of any time it has left.
 // ServiceBoosterRunner ticks every enabled card once a frame, after the boosters.
 //
-// Properties: Icon, Title (from the booster at creation), BoosterActive, BoosterEstimate ("mm:ss"
-// while active), OfferActive, OfferProgress (1 toward 0 while an offer runs), Collapse (neither an
+// Properties: Icon, Title (from the booster at creation), BoosterActive, BoosterEstimate ("mm:ss",
+// with the hours past an hour, while active), OfferActive, OfferProgress (1 toward 0 while an offer runs), Collapse (neither an
 // active booster nor a running offer), BtnActivate.
 #include <string>
 
@@ -33,7 +33,7 @@ class ModelBoosterCard : public ZorrelCore::MVVM::ModelBehaviour {
 
   ModelBoosterCard();
 
-  // "mm:ss" of whole seconds, minutes within the hour: 59.9 gives "00:59", 3700 gives "01:40".
+  // "mm:ss" of whole seconds, "hh:mm:ss" from an hour on: 59.9 gives "00:59", 3700 gives "01:01:40".
   static std::string FormatEstimate(float seconds);
 
   bool CanOffer() const;

@@ -18,7 +18,10 @@ void CameraState::Awake() {
   _referenceAngle = transform()->rotation();
 }
 
-void CameraState::OnDestroy() { Forget(); }
+// Every occurrence: one left behind would hold the camera on a rig that is gone.
+void CameraState::OnDestroy() {
+  if (ServiceCamera* camera = Locator::Resolve<ServiceCamera>()) camera->ForgetAll(this);
+}
 
 void CameraState::Focus() {
   if (ServiceCamera* camera = Locator::Resolve<ServiceCamera>()) camera->Focus(this);

@@ -19,7 +19,11 @@ engine::Camera* ServiceCamera::Camera() {
   return _camera.Get();
 }
 
-CameraState* ServiceCamera::Active() const { return _states.empty() ? nullptr : _states.front().Get(); }
+CameraState* ServiceCamera::Active() const {
+  for (const engine::Ref<CameraState>& rig : _states)
+    if (CameraState* alive = rig.Get()) return alive;
+  return nullptr;
+}
 
 void ServiceCamera::Focus(CameraState* rig) {
   if (rig) _states.emplace_front(rig);
@@ -32,11 +36,17 @@ void ServiceCamera::Forget(CameraState* rig) {
   if (it != _states.end()) _states.erase(it);
 }
 
+void ServiceCamera::ForgetAll(CameraState* rig) {
+  if (!rig) return;
+  const engine::Ref<CameraState> ref(rig);
+  _states.remove(ref);
+}
+
 bool ServiceCamera::CantSee(const engine::Vector3& point) {
   engine::Camera* camera = Camera();
   if (!camera) return false;
   const engine::Vector3 viewport = camera->WorldToViewportPoint(point);
-  return viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
+  return viewport.z < 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
 }
 
 void ServiceCamera::Awake() { Locator::Single<ServiceCamera>().Attach(this); }
@@ -56,8 +66,8 @@ void ServiceCamera::LateUpdate() {
   engine::Transform* self = transform();
   const engine::Vector3 position = self->position();
   self->SetPosition(position + (target - position) * t);
-  // Unclamped on purpose: a long frame overshoots rather than stalls.
-  self->SetRotation(engine::Quaternion::LerpUnclamped(self->rotation(), angle, s));
+  // Clamped like the position: a long frame must not swing the camera past its target.
+  self->SetRotation(engine::Quaternion::Lerp(self->rotation(), angle, t));
 }
 
 }  // namespace ZorrelCommons::Runtime::Camera

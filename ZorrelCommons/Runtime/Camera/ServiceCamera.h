@@ -7,7 +7,7 @@
 //   if (auto* camera = Locator::Resolve<ServiceCamera>()) camera->Focus(rig);
 //
 // The stack keeps rigs by handle. A rig may be focused more than once; each Forget takes off one
-// occurrence, the newest first.
+// occurrence, the newest first. A destroyed rig leaves the stack with all its occurrences.
 #include <list>
 
 #include "Engine/Core/Component.h"
@@ -29,7 +29,9 @@ class ServiceCamera : public engine::Behaviour {
 
   void Focus(CameraState* rig);
   void Forget(CameraState* rig);
-  // True when the point's viewport x or y lies outside 0..1; depth is ignored.
+  // Every occurrence of the rig.
+  void ForgetAll(CameraState* rig);
+  // True when the point's viewport x or y lies outside 0..1, or the point is behind the camera.
   bool CantSee(const engine::Vector3& point);
 
   void Awake() override;

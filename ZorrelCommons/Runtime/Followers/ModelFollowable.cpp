@@ -18,11 +18,14 @@ bool ModelFollowable::TryPush(ModelFollower* follower) {
 bool ModelFollowable::TryPop(ModelFollower*& follower) {
   follower = nullptr;
   FollowerSet& followers = Followers();
-  const auto members = followers.Members();
-  if (members.empty()) return false;
-  follower = members.front();
-  followers.Remove(follower);
-  return true;
+  // The set holds every character's followers; a recycler releases only those of whoever touched it.
+  for (ModelFollower* member : followers.Members()) {
+    if (member == nullptr || member->Target() != this) continue;
+    follower = member;
+    followers.Remove(follower);
+    return true;
+  }
+  return false;
 }
 
 void ModelFollowable::Update() {

@@ -16,8 +16,8 @@ class ModelFollowable : public engine::Behaviour {
 
   // Always takes the follower.
   bool TryPush(ModelFollower* follower);
-  // The first follower of Followers(), whoever it follows; false when there is none.
-  static bool TryPop(ModelFollower*& follower);
+  // The first follower of Followers() that follows this character; false when there is none.
+  bool TryPop(ModelFollower*& follower);
 
   void Update() override;
 };

@@ -10,9 +10,9 @@ ModelFollowerRecycler::ModelFollowerRecycler() {
   _channelFollowable.AddListener(this, &ModelFollowerRecycler::OnFollowable);
 }
 
-void ModelFollowerRecycler::OnFollowable(ModelFollowable* const&) {
+void ModelFollowerRecycler::OnFollowable(ModelFollowable* const& followable) {
   ModelFollower* follower = nullptr;
-  if (ModelFollowable::TryPop(follower)) follower->Remove();
+  if (followable && followable->TryPop(follower)) follower->Remove();
 }
 
 }  // namespace ZorrelCommons::Runtime::Followers

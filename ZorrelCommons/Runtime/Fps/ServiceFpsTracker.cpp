@@ -8,7 +8,7 @@ namespace ZorrelCommons::Runtime::Fps {
 
 void ServiceFpsTracker::Step() {
   _midDelta = engine::Time::unscaledDeltaTime();
-  _minDelta = 2147483648.0f;
+  _minDelta = kNoFrameYet;
   _maxDelta = 0;
 }
 

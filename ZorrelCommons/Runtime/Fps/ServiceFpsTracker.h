@@ -1,13 +1,15 @@
 #pragma once
 // ServiceFpsTracker: smoothed frame times in unscaled seconds: the shortest and longest frame and an
 // exponential mean (a tenth of the way toward each frame). Step restarts the extremes from the
-// current frame; until it is called the shortest stays 0.
+// current frame; before the first frame the shortest reads as a huge time, never 0.
 #include "Engine/Core/Component.h"
 
 namespace ZorrelCommons::Runtime::Fps {
 
 class ServiceFpsTracker : public engine::Behaviour {
  public:
+  static constexpr float kNoFrameYet = 2147483648.0f;
+
   void Step();
 
   float MinDelta() const { return _minDelta; }
@@ -17,7 +19,8 @@ class ServiceFpsTracker : public engine::Behaviour {
   void Update() override;
 
  private:
-  float _minDelta = 0;
+  // As Step leaves it, so that the first frame sets it.
+  float _minDelta = kNoFrameYet;
   float _midDelta = 0;
   float _maxDelta = 0;
 };

@@ -1,5 +1,7 @@
 #include "ZorrelCommons/Runtime/Input/VMTouchInputLocker.h"
 
+#include <algorithm>
+
 #include "ZorrelCommons/Runtime/Input/ServiceInputTouch.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/DependencyManagement/Locator.h"
 
@@ -11,6 +13,18 @@ void VMTouchInputLocker::OnValue(bool locked) {
   const ServiceInputTouch::Listener listener(this, &VMTouchInputLocker::OnJoystick);
   if (locked) input->Register(listener);
   else input->Release(listener);
+}
+
+void VMTouchInputLocker::OnDestroy() {
+  if (ServiceInputTouch* input = ZorrelCore::DependencyManagement::Locator::Resolve<ServiceInputTouch>()) {
+    const ServiceInputTouch::Listener listener(this, &VMTouchInputLocker::OnJoystick);
+    const auto held = [&] {
+      const auto& listeners = input->Listeners();
+      return std::find(listeners.begin(), listeners.end(), listener) != listeners.end();
+    };
+    while (held()) input->Release(listener);
+  }
+  AViewModelChannel::OnDestroy();
 }
 
 }  // namespace ZorrelCommons::Runtime::Input

@@ -7,6 +7,10 @@
 namespace ZorrelCommons::Runtime::Input {
 
 class VMTouchInputLocker : public ZorrelCore::MVVM::AViewModelChannel<bool> {
+ public:
+  // A locker that goes while it holds the focus gives it back (every time it took it).
+  void OnDestroy() override;
+
  protected:
   void OnValue(bool locked) override;
 

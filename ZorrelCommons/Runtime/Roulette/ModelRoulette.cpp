@@ -52,9 +52,16 @@ void ModelRoulette::OnRoll() {
   const engine::Ref<ModelRoulette> self(this);
   _ez->Tween(spinDuration,
               [self, speed](EZData d) {
-                if (ModelRoulette* roulette = self.Get())
+                ModelRoulette* roulette = self.Get();
+                if (!roulette) return;
+                try {
                   roulette->RouletteAngle.SetValue(roulette->RouletteAngle.Value() +
                                                    (1 - d.QuadOut()) * engine::Time::deltaTime() * speed);
+                } catch (...) {
+                  // The sequencer drops the roll and reports it; the wheel must be free to roll again.
+                  roulette->IsRun.SetValue(false);
+                  throw;
+                }
               })
       .Call([self](EZData) {
         if (ModelRoulette* roulette = self.Get()) roulette->Finish();

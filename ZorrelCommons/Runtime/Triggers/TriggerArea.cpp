@@ -58,4 +58,13 @@ void TriggerArea::Update() {
   }
 }
 
+void TriggerArea::OnDestroy() {
+  std::vector<engine::Ref<TriggerInvoker>> inside;
+  inside.swap(_invokersInside);
+  // To the invokers alone: the area's own model goes with it.
+  for (const engine::Ref<TriggerInvoker>& ref : inside)
+    if (TriggerInvoker* invoker = ref.Get()) invoker->Emit({engine::Ref<TriggerArea>(this), ref, TriggerState::Exit});
+  AViewModelChannel::OnDestroy();
+}
+
 }  // namespace ZorrelCommons::Runtime::Triggers

@@ -7,7 +7,8 @@
 //
 // An invoker that is disabled or destroyed while inside leaves with an Exit from the area's next
 // pass, one such invoker per pass (the earliest to have entered first). A disabled area keeps who is
-// inside: when enabled again those still inside get Stay, not a second Enter.
+// inside: when enabled again those still inside get Stay, not a second Enter. An area destroyed with
+// invokers inside sends each of them its Exit.
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -27,6 +28,8 @@ class TriggerArea : public ZorrelCore::MVVM::AViewModelChannel<SignalTrigger> {
   bool IsInside(TriggerInvoker* invoker) const;
 
   void Update() override;
+  // Every invoker still inside hears its Exit: no later pass of this area will send it.
+  void OnDestroy() override;
 
  private:
   void Emit(TriggerInvoker* invoker, TriggerState state);

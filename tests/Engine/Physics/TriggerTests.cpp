@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "PhysicsTestSupport.h"
+#include "tests/Support/ExpectComponentErrors.h"
 
 namespace engine {
 namespace {
@@ -180,6 +182,19 @@ TEST_F(PhysicsTriggerTest, ACallbackMayDestroyTheOtherSide) {
   Frames(6);
   // The zone's recorder ran before the destroying component; the victim never got its enter.
   EXPECT_EQ(log, (Log{"4: Zone enter Victim", "4: Zone exit Victim"}));
+}
+
+TEST_F(PhysicsTriggerTest, AThrowingTriggerCallbackIsReportedAndThePhysicsStepGoesOn) {
+  testsupport::ExpectComponentErrors expected;
+  MakeWalker();
+  zone->gameObject()->AddComponent<OnEnter>()->action = [](Collider*) { throw std::runtime_error("bad zone"); };
+  Frames(12);
+  // Both sides still hear the whole passage.
+  Log passage = Lines(4, "Zone", "enter", "Walker");
+  for (int f = 5; f <= 8; ++f) Append(passage, Lines(f, "Zone", "stay", "Walker"));
+  Append(passage, Lines(9, "Zone", "exit", "Walker"));
+  EXPECT_EQ(log, passage);
+  EXPECT_EQ(expected.Count(), 1);
 }
 
 TEST_F(PhysicsTriggerTest, ExitsOfAStepComeBeforeItsEnters) {

@@ -94,6 +94,30 @@ TEST_F(ProjectileAttackTest, ACollisionScanProjectileHittingAWallStopsHidesAndGo
   EXPECT_EQ(flying.Get(), nullptr);
 }
 
+TEST_F(ProjectileAttackTest, AProjectileThatTouchesNothingIsDestroyedAfterItsLifetime) {
+  Dummy* target = MakeTarget("Far Target", {0, 0, -200});  // 10 s away at 20 per second
+  ProjectileAttack attack = MakeAttack(MakeTemplate(Enums::ProjectileType::CollisionScan));
+  engine::Ref<Projectile> flying(attack.Launch(*target));
+  ASSERT_NE(flying.Get(), nullptr);
+  Tick(4.9f);
+  EXPECT_NE(flying.Get(), nullptr);
+  Tick(0.2f);
+  EXPECT_EQ(flying.Get(), nullptr);
+}
+
+TEST_F(ProjectileAttackTest, AMuzzleInsideTheShooterNeverHitsTheShooter) {
+  auto* body = shooter->gameObject()->AddComponent<engine::CapsuleCollider>();
+  body->SetRadius(0.5f);
+  body->SetHeight(2);
+  shooter->gameObject()->AddComponent<Receiver>();
+  Dummy* target = MakeTarget("Target", {0, 0, 3});
+  ProjectileAttack attack = MakeAttack(MakeTemplate(Enums::ProjectileType::CollisionScan));
+  attack.Launch(*target);
+  Tick(1);
+  EXPECT_TRUE(ReceiverOf(shooter).hits.empty());
+  EXPECT_EQ(ReceiverOf(target).hits.size(), 1u);
+}
+
 TEST_F(ProjectileAttackTest, TheHitDealsTheDamageOfWhenItLandsEvenAfterTheAttackIsGone) {
   Dummy* target = MakeTarget("Target", {0, 0, 3});
   {

@@ -100,7 +100,7 @@ TEST_F(UiWindowTest, AClickDuringTheScaleInDoesNothingAndALaterOneClaimsClosesAn
   EXPECT_TRUE(input->IsBlocked(InputBlocker::MessageWindow));
   EXPECT_EQ(waveWindow->MessageTitle()->text(), "Wave Completed");
   EXPECT_EQ(waveWindow->ButtonTitle()->text(), "Next");
-  EXPECT_EQ(waveWindow->RewardDisplays().front()->Value(), 30) << "the later row of a type wins";
+  EXPECT_EQ(waveWindow->RewardDisplays().front()->Value(), 40) << "rows of one type add up";
 
   EXPECT_FALSE(waveWindow->Button()->Press()) << "locked while scaling in";
   Tick(1);
@@ -108,7 +108,7 @@ TEST_F(UiWindowTest, AClickDuringTheScaleInDoesNothingAndALaterOneClaimsClosesAn
   EXPECT_TRUE(calls.empty());
   Tick(1);
   ASSERT_TRUE(waveWindow->Button()->Press());
-  EXPECT_EQ(calls, (std::vector<std::string>{"callback with 30 crystals, input on"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"callback with 40 crystals, input on"}));
   EXPECT_FALSE(waveWindow->Button()->interactable());
   EXPECT_EQ(waveWindow->RewardDisplays().front()->Value(), 0);
   Tick(2);
@@ -120,7 +120,7 @@ TEST_F(UiWindowTest, AClickDuringTheScaleInDoesNothingAndALaterOneClaimsClosesAn
   PressWhenReady(waveWindow);
   EXPECT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls.back(), "second");
-  EXPECT_EQ(hero->Resources().Crystals().Value(), 30) << "an empty reward pays nothing";
+  EXPECT_EQ(hero->Resources().Crystals().Value(), 40) << "an empty reward pays nothing";
 }
 
 TEST_F(UiWindowTest, ALoseWindowShowsZeroForUnlockedResourcesOnlyAndPaysNothing) {
@@ -253,6 +253,55 @@ TEST_F(UiWindowTest, ALevelLostDuringTheDelayOpensNothing) {
   EXPECT_FALSE(WindowShown());
   EXPECT_FALSE(upgradesWindow->IsOpened());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(UiWindowTest, TheChoiceOffersTheUpgradesOfTheLevelBeingPlayed) {
+  BuildWithWindow(2, 3);
+  // The first-wave tutorial plays the third level while the store still names the first.
+  auto& assets = world.Service<engine::AssetDatabase>();
+  auto* preset = assets.Add("tutorial upgrades", std::make_unique<::Scripts::Upgrades::PlayerUpgradesPreset>()).Get();
+  std::vector<engine::Object*> upgrades;
+  for (int i = 0; i < 2; ++i) {
+    auto* upgrade = assets.Add("tutorial upgrade" + std::to_string(i), std::make_unique<RecordingUpgrade>()).Get();
+    EXPECT_TRUE(engine::SetField(*upgrade, "_title", "\"Tutorial " + std::to_string(i) + "\"").Ok());
+    upgrade->picks = &picks;
+    upgrades.push_back(upgrade);
+  }
+  EXPECT_TRUE(engine::SetFieldRefs(*preset, "_playerUpgrades", upgrades).Ok());
+  EXPECT_TRUE(engine::SetFieldRef(*levels[2], "_playerUpgradesPreset", preset).Ok());
+  Defence().SetOverrideLevel(true);
+  Defence().SetOverridenLevel(levels[2]);
+  EnterTowerDefence();
+
+  FillExperience();
+  Tick(4);
+  ASSERT_TRUE(WindowShown());
+  EXPECT_EQ(upgradesWindow->LevelConfig(), levels[2]);
+  for (UiTemporaryUpgradeButton* button : upgradesWindow->UpgradeButtons())
+    EXPECT_NE(button->Title()->text().find("Tutorial "), std::string::npos) << button->Title()->text();
+}
+
+TEST_F(UiWindowTest, AWonLevelOpensNoChoiceDuringItsWindowsDelay) {
+  SetWaves(0, {5});
+  BuildWithWindow();
+  EnterTowerDefence();
+  ASSERT_TRUE(spawner->running);
+
+  // Asked for just before the last enemy went: the level is won during the choice's delay.
+  FillExperience();
+  Tick(2);
+  spawner->CompleteWave();
+  Tick(2);
+  EXPECT_FALSE(WindowShown());
+  EXPECT_FALSE(upgradesWindow->IsOpened());
+  // Asked for after the win, while the win window still waits for its delay.
+  EXPECT_FALSE(Shown(winWindow));
+  FillExperience();
+  EXPECT_FALSE(upgradesWindow->IsOpened());
+  Tick(8);
+  EXPECT_FALSE(WindowShown());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_TRUE(Shown(winWindow));
 }
 
 TEST_F(UiWindowTest, AWindowDestroyedDuringTheDelayOpensNothing) {

@@ -156,6 +156,31 @@ TEST_F(EnemyDeathTest, TouchingTheHeroHurtsHimOncePerEntry) {
   EXPECT_FLOAT_EQ(hero->Health().CurrentValue(), start - 30);
   trigger->OnTriggerEnter(heroCollider);
   EXPECT_FLOAT_EQ(hero->Health().CurrentValue(), start - 60);
+
+  Kill(thief, engine::GameObject::Create("Tower"));
+  trigger->OnTriggerEnter(heroCollider);
+  EXPECT_FLOAT_EQ(hero->Health().CurrentValue(), start - 60) << "a dying thief hurts nobody";
+}
+
+TEST_F(EnemyDeathTest, TheLastCarrierLeavingPlayWithNoStockLeftLosesTheLevel) {
+  AddWarehouse({0, 0, 0}, 0, {{2, 0, 0}});
+  EnterTowerDefence();
+  int ranOut = 0;
+  engine::ScopedConnection listening = resourceContainers->ResourcesRanOut.Subscribe([&] { ++ranOut; });
+  EnemyUnit* byTower = MakeCarrier(1);
+  EnemyUnit* byHero = MakeCarrier(2);
+
+  Kill(byTower, engine::GameObject::Create("Tower"));
+  Run(2.0625f);
+  ASSERT_EQ(EnemyUnit::AllEnemies().size(), 1u) << "the first body is gone";
+  EXPECT_EQ(ranOut, 0) << "a carrier is still in play";
+
+  Kill(byHero, hero);
+  Run(1.875f);
+  EXPECT_EQ(ranOut, 0) << "its body still counts until it goes";
+  Run(0.1875f);
+  EXPECT_TRUE(EnemyUnit::AllEnemies().empty());
+  EXPECT_EQ(ranOut, 1);
 }
 
 }  // namespace

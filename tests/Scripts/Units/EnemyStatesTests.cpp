@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Content/Instantiate.h"
 #include "tests/Scripts/Buildings/StubContainer.h"
 #include "tests/Scripts/Units/ThiefFixture.h"
 
@@ -41,6 +42,26 @@ TEST_F(ThiefTest, AThiefClaimsASlotStealsEveryHalfSecondAndRunsOnceItsStackIsFul
   EXPECT_FLOAT_EQ(thief->Speed().CurrentValue(), 75) << "later thefts do not slow it again";
   EXPECT_EQ(thief->Speed().SpeedModifiers().size(), 1u);
   EXPECT_EQ(thief->DirectionArrow(), arrow) << "later thefts give no second arrow";
+}
+
+TEST_F(ThiefTest, AnItemTheFullStackRefusesStaysWithTheContainer) {
+  ThiefWarehouse* warehouse = AddWarehouse({0, 0, 0}, 20, {{2, 0, 0}});
+  EnemyUnit* thief = MakeThief({10, 0, 0});
+  // Its back is full already, with nothing it stole.
+  for (int i = 0; i < 100; ++i) {
+    Idler::IdlerItem* item = engine::Instantiate(itemTemplate, Vector3{10, 1, 0}, engine::Quaternion::identity);
+    if (thief->Inventory().TryPopulate(item, 0)) continue;
+    engine::Object::DestroyImmediate(item->gameObject());
+    break;
+  }
+  const size_t items = world.FindObjectsOfType<Idler::IdlerItem>().size();
+
+  Arrive(thief, Slot(warehouse, 0));
+  Run(0.5f);
+  ASSERT_EQ(stealCount, 1);
+  EXPECT_EQ(Stock(warehouse), 20);
+  EXPECT_TRUE(thief->StolenResources().StolenResourcesList().empty());
+  EXPECT_EQ(world.FindObjectsOfType<Idler::IdlerItem>().size(), items) << "nothing left lying in the world";
 }
 
 TEST_F(ThiefTest, TheStealCountLastsOverSeveralContainersAndNeverResets) {

@@ -234,6 +234,19 @@ TEST_F(PlayerUpgradeTest, AnAmmoUpgradeSetsTheRoundedMaximumItself) {
   EXPECT_EQ(weapon->Ammo().MaxValue(), 12);
 }
 
+TEST_F(PlayerUpgradeTest, AnAmmoUpgradeDividingByZeroLeavesTheMagazineAndIsReported) {
+  weapon->Ammo().Setup(8, 8);
+  engine::LogCapture log;
+  for (RoundType round : {RoundType::Default, RoundType::ToInt}) {
+    auto* upgrade = Make<PlayerAmmoUpgrade>(MathOperation::Divide, 0);
+    ASSERT_TRUE(engine::SetField(*upgrade, "_roundType", std::to_string(static_cast<int>(round))).Ok());
+    upgrade->UpgradePlayer(*hero);
+    EXPECT_EQ(weapon->Ammo().MaxValue(), 8);
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Error, "divides by zero"));
+}
+
 TEST_F(PlayerUpgradeTest, WeaponKindsWithoutAWeaponChangeNothingAndSpeedStillApplies) {
   hero->WeaponAttack().DisposeWeapon();
   engine::LogCapture log;

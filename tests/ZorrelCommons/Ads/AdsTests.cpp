@@ -85,14 +85,21 @@ TEST_F(AdsTest, RewardedShowGrantsAtOnceWithOrWithoutARunner) {
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
-TEST_F(AdsTest, RunnerFirstShowsAfterFirstTimeoutThenEveryFrame) {
-  MakeRunner();
+TEST_F(AdsTest, RunnerAsksOnceWhenDueNotEveryFrame) {
+  ServiceInterstitialRunner* runner = MakeRunner();
   Seconds(89.5f);
   EXPECT_EQ(interstitial->shown, 0);
   world.Tick(Dt);  // 90 s
   EXPECT_EQ(interstitial->shown, 1);
-  Seconds(2);
-  EXPECT_EQ(interstitial->shown, 5) << "nothing resets the timers after a show";
+  Seconds(20);
+  EXPECT_EQ(interstitial->shown, 1) << "still due, but asked already";
+
+  // The next one is due once a later ad's timers have run out.
+  runner->UpdateLastAd();
+  Seconds(89.5f);
+  EXPECT_EQ(interstitial->shown, 1);
+  world.Tick(Dt);
+  EXPECT_EQ(interstitial->shown, 2);
 }
 
 TEST_F(AdsTest, RunnerTimersAfterAdsIdleAndDamage) {
@@ -111,7 +118,7 @@ TEST_F(AdsTest, RunnerTimersAfterAdsIdleAndDamage) {
     engine::World caseWorld;
     auto* shows = GameObject::Create("Interstitial")->AddComponent<CountingInterstitial>();
     auto* runner = MakeRunner();
-    for (int i = 0; i < 200; ++i) caseWorld.Tick(Dt);  // past the first timeout: due every frame
+    for (int i = 0; i < 200; ++i) caseWorld.Tick(Dt);  // past the first timeout: asked once already
     c.poke(*runner);
     const int before = shows->shown;
     for (int i = 0; i < static_cast<int>(c.quiet / Dt) - 1; ++i) caseWorld.Tick(Dt);
@@ -171,6 +178,29 @@ TEST_F(RewardedButtonTest, ClickWithoutARewardedFacadeGrantsNothing) {
   click->OnPointerClick(&pointer);
   EXPECT_EQ(rewards, 0);
   EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Error, "IRewarded"));
+}
+
+TEST_F(AdsTest, ReadyBindingFindsAFacadeMadeLaterInTheSameLoad) {
+  // Content loads in a batch: every object wakes when it closes, the badge before the facade here.
+  world.BeginActivationBatch();
+  GameObject* badge = GameObject::Create("Badge");
+  badge->AddComponent<VMRewardedReady>();
+  auto* rewarded = GameObject::Create("Rewarded")->AddComponent<ServiceRewarded>();
+  world.EndActivationBatch();
+  world.Tick(Dt);
+  EXPECT_FALSE(badge->activeSelf()) << "Ready starts false";
+  rewarded->Ready().SetValue(true);
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(AdsTest, ReadyBindingWithoutAnyFacadeReportsItOnceItStarts) {
+  GameObject* badge = GameObject::Create("Badge");
+  badge->AddComponent<VMRewardedReady>();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  world.Tick(Dt);
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Error, "no IRewarded is registered"));
+  EXPECT_TRUE(badge->activeSelf());
 }
 
 TEST_F(AdsTest, ReadyBindingFollowsTheFacadeFromCreationToDestruction) {

@@ -73,12 +73,14 @@ TEST_F(ServiceAnalyticsTest, EveryProviderGetsEachEventNewestFirstEvenWhileDisab
   EXPECT_EQ(journal, (std::vector<std::string>{"b:node 4", "a:node 4"}));
 }
 
-TEST_F(ServiceAnalyticsTest, AFailingProviderEndsThePassAndTheErrorReachesTheCaller) {
+TEST_F(ServiceAnalyticsTest, AFailingProviderIsLoggedAndTheOthersStillGetTheEvent) {
   Provider("a");
   Provider("b")->fail = true;
   Provider("c");
-  EXPECT_THROW(analytics->Send(QuestCompleted{"q1"}), std::runtime_error);
-  EXPECT_EQ(journal, (std::vector<std::string>{"c:quest q1"}));
+  engine::LogCapture log;
+  EXPECT_NO_THROW(analytics->Send(QuestCompleted{"q1"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"c:quest q1", "a:quest q1"}));
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Error, "RecordingProvider failed to send an event: provider down"));
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ class BoostersTest : public ::testing::Test {
   ServiceBoosterRunner* runner = GameObject::Create("Runner")->AddComponent<ServiceBoosterRunner>();
 };
 
-TEST_F(BoostersTest, EstimateFormatsAsMinutesWithinTheHourAndWholeSeconds) {
-  const std::pair<float, const char*> cases[] = {
-      {59.9f, "00:59"}, {60, "01:00"}, {3700, "01:40"}, {3660, "01:00"}, {0.5f, "00:00"}};
+TEST_F(BoostersTest, EstimateFormatsAsMinutesAndWholeSecondsWithTheHoursPastAnHour) {
+  const std::pair<float, const char*> cases[] = {{59.9f, "00:59"},   {60, "01:00"},      {3599.5f, "59:59"},
+                                                 {3700, "01:01:40"}, {3660, "01:01:00"}, {0.5f, "00:00"},
+                                                 {36000, "10:00:00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(ModelBoosterCard::FormatEstimate(seconds), text) << seconds;
 }
 

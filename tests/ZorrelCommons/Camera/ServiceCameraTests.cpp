@@ -94,24 +94,36 @@ TEST_F(ServiceCameraTest, ARigFocusedTwiceMustBeForgottenTwice) {
   EXPECT_EQ(service->Active(), a);
 }
 
-TEST_F(ServiceCameraTest, ADestroyedRigForgetsItself) {
-  CameraState* a = Rig("A", {});
+TEST_F(ServiceCameraTest, ADestroyedRigForgetsEveryOccurrenceOfItself) {
+  CameraState* a = Rig("A", {0, 0, 50});
   CameraState* b = Rig("B", {});
   a->Focus();
+  b->Focus();
   b->Focus();
   engine::Object::DestroyImmediate(b->gameObject());
   EXPECT_EQ(service->Active(), a);
   EXPECT_EQ(service->States().size(), 1u);
+  world.Tick(1 / 60.0f);
+  ExpectNear(CameraPosition(), {0, 0, 1.5f});  // 5% toward (0, 0, 30): the camera follows A
 }
 
 TEST_F(ServiceCameraTest, RigsDoNothingWithoutACameraService) {
   CameraState* a = Rig("A", {0, 0, 50});
+  engine::GameObject* other = GameObject::Create("Other Camera");
+  other->AddComponent<engine::Camera>();
   engine::Object::DestroyImmediate(service->gameObject());
   a->Focus();
   a->Warp();
+  EXPECT_EQ(a->transform()->position(), (Vector3{0, 0, 50}));
+  EXPECT_EQ(other->transform()->position(), Vector3::zero) << "no camera was placed";
   a->Forget();
   engine::Object::DestroyImmediate(a->gameObject());
   world.Tick(1 / 60.0f);
+
+  // Nothing was kept for a service made later.
+  auto* later = GameObject::Create("Later Camera")->AddComponent<ServiceCamera>();
+  EXPECT_TRUE(later->States().empty());
+  EXPECT_EQ(later->Active(), nullptr);
 }
 
 TEST_F(ServiceCameraTest, WithSpeed3At60FpsTheCameraCoversFivePercentPerFrame) {
@@ -137,6 +149,14 @@ TEST_F(ServiceCameraTest, RotationEasesTowardTheRigsAngle) {
   for (int i = 0; i < 600; ++i) world.Tick(1 / 60.0f);
   EXPECT_LT(Quaternion::Angle(service->transform()->rotation(), angle), 0.01f);
   ExpectNear(CameraPosition(), -(angle * Vector3::forward) * 20, 1e-3f);
+}
+
+TEST_F(ServiceCameraTest, ALongFrameNeverTurnsTheCameraPastTheRigsAngle) {
+  const Quaternion angle = Quaternion::Euler(0, 90, 0);
+  CameraState* rig = Rig("Rig", {0, 0, 0}, angle);
+  rig->Focus();
+  world.Tick(0.5f);  // speed 3 x 0.5 s: one and a half times the way
+  EXPECT_LT(Quaternion::Angle(service->transform()->rotation(), angle), 0.01f);
 }
 
 TEST_F(ServiceCameraTest, NoRigLeavesTheCameraWhereItIs) {
@@ -211,7 +231,7 @@ TEST_F(ServiceCameraTest, CantSeeComparesTheViewportPointWithTheScreen) {
       {{5, 5, 10}, false},   // (1, 1): the edge still counts as seen
       {{-5, -5, 10}, false}, // (0, 0)
       {{-5.1f, 0, 10}, true},
-      {{0, 0, -10}, false},  // behind the camera: only x and y count
+      {{0, 0, -10}, true},   // behind the camera: not seen, whatever x and y
   };
   for (const Case& c : cases) EXPECT_EQ(service->CantSee(c.world), c.cantSee) << c.world.x << " " << c.world.y;
 }

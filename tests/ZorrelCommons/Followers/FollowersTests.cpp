@@ -179,6 +179,22 @@ TEST_F(FollowersTest, RecyclerReleasesOnePerFrameUntilNoneFollow) {
   }
 }
 
+TEST_F(FollowersTest, ARecyclerReleasesOnlyTheFollowersOfTheCharacterInIt) {
+  ModelFollowable* visitor = Character({20, 0, 0});
+  ModelFollowable* elsewhere = Character({-20, 0, 0});
+  ModelFollower* others = definition->Spawn();
+  elsewhere->TryPush(others);
+  ModelFollower* own = definition->Spawn();
+  visitor->TryPush(own);
+  Area<ModelFollowerRecycler>({20, 0, 0}, 2);
+
+  Run(3);
+  EXPECT_EQ(own->Target(), nullptr);
+  EXPECT_EQ(others->Target(), elsewhere) << "not the visitor's to release";
+  EXPECT_TRUE(ModelFollowable::Followers().Contains(others));
+  EXPECT_EQ(ModelFollowable::Followers().Count(), 1);
+}
+
 TEST_F(FollowersTest, InteractorFiresOnlyInsideItsBoundsFacesIncluded) {
   Spawner({0, 0, 0}, 2)->maxAmount = 0;
   ModelFollower* follower = Waiting({1.5f, 0, 0});

@@ -12,7 +12,7 @@ TEST(ServiceFpsTrackerTest, TracksExtremesAndASmoothedMeanOfUnscaledFrames) {
   auto* tracker = engine::GameObject::Create("Fps")->AddComponent<ServiceFpsTracker>();
   engine::Time::SetTimeScale(0);  // unscaled frames still count
   world.Tick(0.5f);
-  EXPECT_FLOAT_EQ(tracker->MinDelta(), 0) << "the shortest frame starts at 0 until Step";
+  EXPECT_FLOAT_EQ(tracker->MinDelta(), 0.5f) << "the first frame is the shortest so far, without a Step";
   EXPECT_FLOAT_EQ(tracker->MidDelta(), 0.05f);
   EXPECT_FLOAT_EQ(tracker->MaxDelta(), 0.5f);
 

@@ -236,14 +236,49 @@ TEST_F(ServiceInputTouchTest, TheLockerTakesTheFocusAndGivesItBack) {
   ExpectState(first->got.back(), JoystickEvent::Press, {0, 0});
 }
 
+TEST_F(ServiceInputTouchTest, NoLockOutlivesItsLocker) {
+  GameObject* window = GameObject::Create("Window");
+  auto* model = window->AddComponent<LockModel>();
+  window->AddComponent<VMTouchInputLocker>()->property = "Locked";
+  world.Tick(0.02f);
+  touch->Register(first->Listener());
+  const auto unlocked = [&] {
+    first->got.clear();
+    Down({10, 10});
+    Up();
+    return touch->Listeners().size() == 1u && first->got.size() == 2u;
+  };
+
+  model->locked.Invoke(true);
+  model->locked.Invoke(true);
+  model->locked.Invoke(false);
+  model->locked.Invoke(false);
+  EXPECT_TRUE(unlocked()) << "locked twice, unlocked twice";
+
+  // Locked twice, then its window goes.
+  model->locked.Invoke(true);
+  model->locked.Invoke(true);
+  engine::Object::DestroyImmediate(window);
+  EXPECT_TRUE(unlocked()) << "the locker was destroyed while locked";
+}
+
 TEST_F(ServiceInputTouchTest, TheLockerDoesNothingWithoutTheTouchService) {
   engine::Object::DestroyImmediate(touch->gameObject());
   GameObject* window = GameObject::Create("Window");
   auto* model = window->AddComponent<LockModel>();
   window->AddComponent<VMTouchInputLocker>()->property = "Locked";
   world.Tick(0.02f);
+  engine::LogCapture log;
   model->locked.Invoke(true);
   model->locked.Invoke(false);
+  EXPECT_TRUE(log.Entries().empty());
+
+  // Nothing was held back for a service made later, which the locker then finds when used.
+  GameObject* later = engine::CreateUIObject("Later Touch");
+  auto* service = later->AddComponent<ServiceInputTouch>();
+  EXPECT_TRUE(service->Listeners().empty());
+  model->locked.Invoke(true);
+  EXPECT_EQ(service->Listeners().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,26 @@ TEST_F(RouletteTest, ARollSlowsToAStopAndAppliesTheRewardUnderThePointerOnce) {
   RunToEnd();
   EXPECT_GT(roulette->RouletteAngle.Value(), total) << "the next roll goes on from where this one stopped";
   EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(RouletteTest, ARollWhoseSpinStepFailsCanBeRolledAgain) {
+  Build(8);
+  bool fail = false;
+  engine::Connection stuck = roulette->RouletteAngle.AddListener([&](const float&) {
+    if (fail) throw std::runtime_error("wheel stuck");
+  });
+  fail = true;
+  roulette->BtnRoll.Invoke();
+  world.Tick(Dt);
+  EXPECT_FALSE(roulette->IsRun.Value());
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, "EZ interrupted. wheel stuck"));
+
+  fail = false;
+  roulette->BtnRoll.Invoke();
+  EXPECT_TRUE(roulette->IsRun.Value());
+  RunToEnd();
+  EXPECT_FALSE(roulette->IsRun.Value());
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "reward applied"));
 }
 
 TEST_F(RouletteTest, ARollEndingInTheUnassignedGapAwardsNothing) {

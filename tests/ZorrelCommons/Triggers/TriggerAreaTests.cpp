@@ -149,6 +149,22 @@ TEST_F(TriggerAreaTest, ADestroyedInvokerLeavesWithAnExitToTheArea) {
   EXPECT_TRUE(area->InvokersInside().empty());
 }
 
+TEST_F(TriggerAreaTest, ADestroyedAreaSendsEveryInvokerInsideItsExit) {
+  TriggerInvoker* a = Invoker("A", {0, 0, 0});
+  TriggerInvoker* b = Invoker("B", {0.5f, 0, 0});
+  Invoker("Outside", {9, 0, 0});
+  Frame();
+  log.clear();
+  engine::Object::DestroyImmediate(area->gameObject());
+  std::vector<TriggerInvoker*> left;
+  for (const Heard& h : log) {
+    EXPECT_STREQ(h.side, "invoker");
+    EXPECT_EQ(h.state, TriggerState::Exit);
+    left.push_back(h.invoker);
+  }
+  EXPECT_EQ(left, (std::vector<TriggerInvoker*>{b, a})) << "in the order they entered";
+}
+
 TEST_F(TriggerAreaTest, ADisabledAreaKeepsWhoIsInside) {
   TriggerInvoker* stays = Invoker("Stays", {0, 0, 0});
   TriggerInvoker* leaves = Invoker("Leaves", {0.5f, 0, 0});

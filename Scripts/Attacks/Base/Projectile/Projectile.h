@@ -1,7 +1,7 @@
 #pragma once
 // A launched projectile. Its first contact stops and hides it; a CollisionScan projectile damages
-// what it touched, an explosive one explodes. It is destroyed a while after that contact; one that
-// touches nothing flies on.
+// what it touched, an explosive one explodes. It is destroyed a while after that contact, and one that
+// touches nothing _maxLifetime seconds after its launch. It never touches its shooter.
 #include <memory>
 
 #include "Engine/Content/References.h"
@@ -24,6 +24,7 @@ class Projectile : public engine::Behaviour {
   engine::Rigidbody* ProjectileBody() const { return _projectileBody.Get(); }
   Enums::ProjectileType ProjectileType() const { return _projectileType; }
   float DespawnAfterVisitDelay() const { return _despawnAfterVisitDelay; }
+  float MaxLifetime() const { return _maxLifetime; }
   Explosions::ExplosionSettings& ExplosionSettings() { return _explosionSettings; }
 
   // Null once the sender is destroyed.
@@ -43,6 +44,7 @@ class Projectile : public engine::Behaviour {
     v("_projectileModel", _projectileModel);
     v("_projectileCollider", _projectileCollider);
     v("_despawnAfterVisitDelay", _despawnAfterVisitDelay);
+    v("_maxLifetime", _maxLifetime);
     v("_explosionSettings", _explosionSettings);
   }
 
@@ -61,6 +63,7 @@ class Projectile : public engine::Behaviour {
   engine::Ref<engine::GameObject> _projectileModel;
   engine::Ref<engine::Collider> _projectileCollider;
   float _despawnAfterVisitDelay = 3;
+  float _maxLifetime = 5;
   Explosions::ExplosionSettings _explosionSettings;
   engine::Ref<engine::Object> _sender;
   std::shared_ptr<Abilities::Damage> _damage;

@@ -3,6 +3,7 @@
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Physics/Physics.h"
 #include "Scripts/Attacks/Base/Projectile/Projectile.h"
 #include "Scripts/Core/Extensions/VectorExtensions.h"
 #include "Scripts/Units/Base/Unit.h"
@@ -36,7 +37,21 @@ Projectile* ProjectileAttack::Launch(Units::Base::Unit& target) {
     body->AddForce(engine::Vector3(f.x * force, 0, f.z * force), settings->LaunchProjectileForceMode());
   projectile->SetSender(Sender());
   projectile->SetProjectileAttack(*this);
+  IgnoreShooter(*projectile);
+  // One that touches nothing would fly on for good.
+  engine::Object::Destroy(projectile->gameObject(), projectile->MaxLifetime());
   return projectile;
+}
+
+void ProjectileAttack::IgnoreShooter(Projectile& projectile) const {
+  // A muzzle inside the shooter's own collider would otherwise hit the shooter at once.
+  engine::Object* sender = Sender();
+  engine::GameObject* shooter = dynamic_cast<engine::GameObject*>(sender);
+  if (const auto* component = dynamic_cast<engine::Component*>(sender)) shooter = component->gameObject();
+  if (shooter == nullptr) return;
+  const std::vector<engine::Collider*> own = shooter->GetComponentsInChildren<engine::Collider>(true);
+  for (engine::Collider* flying : projectile.gameObject()->GetComponentsInChildren<engine::Collider>(true))
+    for (engine::Collider* collider : own) engine::Physics::IgnoreCollision(flying, collider);
 }
 
 }  // namespace Scripts::Attacks::Base::Projectile

@@ -21,6 +21,8 @@ class ProjectileAttack : public Attack {
   Projectile* Launch(Units::Base::Unit& target);
 
  private:
+  void IgnoreShooter(Projectile& projectile) const;
+
   engine::Ref<ProjectileAttackSettings> _settings;
 };
 

@@ -82,8 +82,12 @@ void StealResourcesState::PerformStealing(Buildings::Base::ResourceContainer& co
   if (EnemyAnimator* animator = _enemy->EnemyAnimator()) animator->AttackAnimation();
   container.Shake();
   if (Idler::IdlerItem* item = MakeStolenItem(container)) {
+    if (!_enemy->Inventory().TryPopulate(item, 1)) {
+      // A full stack refuses it: the item stays the container's, not a loose one in the world.
+      engine::Object::Destroy(item->gameObject());
+      return;
+    }
     _enemy->StolenResources().AddResource(item);
-    _enemy->Inventory().TryPopulate(item, 1);
   }
   Abilities::Resource* stock = container.Resource();
   stock->SetCurrentValue(std::max(0.0f, stock->CurrentValue() - 1));

@@ -53,8 +53,8 @@ void AttackEnemyState::OnRun() {
   }
 
   EnemyUnit* enemy = _currentEnemy.Get();
-  // A target destroyed since the last search cannot be shot.
-  if (enemy == nullptr) return;
+  // A target destroyed or killed since the last search is not shot.
+  if (enemy == nullptr || !enemy->Health().IsAlive()) return;
   if (_duration < config->TimeToApplyAimingAnimation()) return;
   if (_directionEqualityPercent < config->MinLookAtEnemyPercentToAttack()) return;
   if (!_player->ViewController().StateChanged()) return;

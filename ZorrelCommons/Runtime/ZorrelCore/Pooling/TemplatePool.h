@@ -10,12 +10,14 @@
 // Spawn reuses the instance returned last (activating its object), or makes a new one under the
 // pool's holder object when none is waiting (as active as the template). The caller places and
 // parents the instance; a reused one is not moved back under the holder. Remove deactivates the
-// instance and keeps it for reuse; it does not check where the instance came from, so return each
-// one once.
+// instance and keeps it for reuse; it does not check where the instance came from. An instance
+// returned while it already waits in the pool is ignored with a warning, so that two callers never
+// get the same one.
 //
 // The holder, "TemplatePool<template name>", is made in the active scene when first needed and dies
 // with it; the first Spawn or Remove after that makes a new holder and forgets the old instances.
 // Instances destroyed while waiting in the pool are skipped.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -103,8 +105,14 @@ class TemplatePool {
       return;
     }
     EnsureHolder();
+    const engine::Ref<T> handle(instance);
+    if (std::find(_pool.begin(), _pool.end(), handle) != _pool.end()) {
+      engine::Debug::LogWarning("TemplatePool<" + engine::TypeName<T>() + ">: '" + ObjectOf(instance)->name() +
+                                "' is already back in the pool; the second return is ignored");
+      return;
+    }
     ObjectOf(instance)->SetActive(false);
-    _pool.emplace_back(instance);
+    _pool.push_back(handle);
   }
 
   engine::GameObject* holder() const { return _holder.Get(); }

@@ -219,6 +219,21 @@ TEST_F(QuestsContainerTest, TheLastCompletionFinishesTheTutorialOnce) {
             (std::vector<std::string>{"Quest 1 Completed: Q1", "Quest 2 Completed: Q2", "Tutorial Completed"}));
 }
 
+TEST_F(QuestsContainerTest, EveryQuestStoredCompletedFinishesTheTutorialAtStart) {
+  // The player quit during the last quest's win window: every quest is stored done, the tutorial not.
+  for (int i = 0; i < 3; ++i) Store("Quest_" + std::to_string(i) + "_Completed", 1);
+  MakeChain(3);
+  int heard = 0;
+  Progression::GameProgression::TutorialCompleted().Subscribe([&] { ++heard; });
+
+  Start();
+
+  EXPECT_TRUE(Progression::GameProgression::IsTutorialCompleted());
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(analytics->pushed, std::vector<std::string>{"Tutorial Completed"});
+  EXPECT_EQ(Stored("Quest_0_Started"), -1) << "nothing is launched";
+}
+
 TEST_F(QuestsContainerTest, AFinishedTutorialTouchesNoQuestAndNoQuestKey) {
   Progression::GameProgression::SetIsTutorialCompleted(true);
   MakeChain(3);

@@ -70,11 +70,13 @@ TEST_F(TowerAttackTest, ShotsAreSpacedByTheFlightPlusTheCooldown) {
   }
 }
 
-TEST_F(TowerAttackTest, AnOverlapShotHitsEveryEnemyWhoseColliderReachesIntoTheSphere) {
+TEST_F(TowerAttackTest, AnOverlapShotHitsEveryEnemyWhoseColliderReachesIntoTheSphereOnce) {
   MakeTower({MakeConfig("L1", {{"_attackRadiusType", "1"}, {"_fireCooldownSettings", OneShot}})});
   MakeTarget("Target", {0, 0, 4});
-  MakeTarget("Touching", {1.4f, 0, 4});  // its surface 0.9 from the target
-  MakeTarget("Clear", {1.6f, 0, 4});     // its surface 1.1 away
+  EnemyUnit* touching = MakeTarget("Touching", {1.4f, 0, 4});  // its surface 0.9 from the target
+  MakeTarget("Clear", {1.6f, 0, 4});                           // its surface 1.1 away
+  // A second collider of the same enemy in the sphere: still one hit.
+  touching->gameObject()->AddComponent<engine::SphereCollider>()->SetRadius(0.6f);
   Tick(0.5f);
   std::vector<std::string> names = HitNames();
   std::sort(names.begin(), names.end());

@@ -136,6 +136,20 @@ TEST_F(TowerTest, TheSearchRunsOnItsTimerAndFollowsTheNearestEnemy) {
   EXPECT_EQ(tower->CurrentTarget(), far);
 }
 
+TEST_F(TowerTest, ATargetKilledSinceTheSearchIsNotShotAgain) {
+  Tower* tower = MakeTower({MakeConfig(
+      "L1", {{"_checkForEnemiesCooldown", "1"}, {"_fireCooldownSettings", R"({"_maxValue":10,"_defaultValue":0.1})"}})});
+  Units::EnemyUnit* thief = MakeTarget("Thief", {0, 0, 4});
+  Tick(1.05f);
+  ASSERT_EQ(hits.size(), 1u);
+  // Killed by someone else; its body lies there until it is removed.
+  thief->Health().SetCurrentValue(0);
+  Tick(0.6f);
+  EXPECT_EQ(hits.size(), 1u);
+  EXPECT_EQ(tower->CurrentTarget(), nullptr);
+  EXPECT_FALSE(tower->Attack()->InAttack());
+}
+
 TEST_F(TowerTest, ASlowingTowerSkipsSlowedEnemiesUntilTheirSlowDownEnds) {
   Tower* tower = MakeTower({MakeConfig("L1", {{"_slowDown", "true"}})});
   Units::EnemyUnit* thief = MakeTarget("Thief", {0, 0, 4});

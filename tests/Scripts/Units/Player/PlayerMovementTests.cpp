@@ -18,8 +18,8 @@ using Testing::HeroFixture;
 class PlayerMovementTest : public HeroFixture {};
 
 TEST_F(PlayerMovementTest, OneFrameOfStickInputMovesTheCapsuleOnTheWorldPlane) {
-  // Speed 4, gravity 10 x 2, frame 0.02 s. With the magnitude applied, the deflection scales both the
-  // direction and the speed.
+  // Speed 4, gravity 10 x 2, frame 0.02 s. With the magnitude applied, the deflection scales the speed
+  // (half deflection, half speed); without it the hero walks at full speed whatever the deflection.
   struct Case {
     const char* name;
     engine::Vector2 axis;
@@ -30,9 +30,10 @@ TEST_F(PlayerMovementTest, OneFrameOfStickInputMovesTheCapsuleOnTheWorldPlane) {
   const std::vector<Case> cases = {
       {"inside the dead zone", {0.02f, 0}, "{}", {0, 0, 0}, {0, 0, 0}},
       {"no input", {0, 0}, "{}", {0, 0, 0}, {0, 0, 0}},
-      {"half right", {0.5f, 0}, "{}", {0.02f, -0.4f, 0}, {0.5f, 0, 0}},
+      {"half right", {0.5f, 0}, "{}", {0.04f, -0.4f, 0}, {0.5f, 0, 0}},
+      {"half along the diagonal", {0.3f, 0.4f}, "{}", {0.024f, -0.4f, 0.032f}, {0.3f, 0, 0.4f}},
       {"straight up is world +z", {0, 1}, "{}", {0, -0.4f, 0.08f}, {0, 0, 1}},
-      {"half without the magnitude", {0.5f, 0}, R"({"_applyDirectionMagnitude":false})", {0.04f, -0.4f, 0}, {0.5f, 0, 0}},
+      {"half without the magnitude", {0.5f, 0}, R"({"_applyDirectionMagnitude":false})", {0.08f, -0.4f, 0}, {0.5f, 0, 0}},
       {"no gravity", {0, 1}, R"({"_applyGravity":false})", {0, 0, 0.08f}, {0, 0, 1}},
       {"stronger gravity", {0, 1}, R"({"_applyGravity":true,"_gravityScale":3})", {0, -0.6f, 0.08f}, {0, 0, 1}},
   };

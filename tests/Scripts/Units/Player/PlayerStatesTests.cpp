@@ -111,7 +111,7 @@ TEST_F(PlayerStatesTest, AimingSlowsTheHeroAndLeavingTakesOnlyItsOwnModifierAway
     input->axis = {s.deflection, 0};
     const engine::Vector3 start = hero->transform()->position();
     Frames(1);
-    EXPECT_NEAR(hero->transform()->position().x - start.x, 5 * 0.6f * s.deflection * s.deflection * kDt, 1e-4f);
+    EXPECT_NEAR(hero->transform()->position().x - start.x, 5 * 0.6f * s.deflection * kDt, 1e-4f);
     EXPECT_NEAR(MovementFactor(), s.factor, 1e-5f);
   }
   input->axis = {};
@@ -158,6 +158,20 @@ TEST_F(PlayerStatesTest, ANewTargetIsTakenOverWithoutLeavingTheAttackState) {
   Frames(11);
   EXPECT_TRUE(hero->StateMachine().IsInState<DefaultState>());
   EXPECT_TRUE(hero->Speed().SpeedModifiers().empty());
+}
+
+TEST_F(PlayerStatesTest, ATargetKilledSinceTheSearchIsNotShotAgain) {
+  SetField(*config, "_checkForEnemiesCooldown", "1");
+  MakeAimingHero();
+  Weapons::Weapon* weapon = GiveWeapon();
+  EnemyUnit* enemy = MakeEnemy("Thief", {0, 0, 3});
+  ASSERT_GT(FramesToFirstShot(*weapon, 100), 0);
+
+  enemy->Health().SetCurrentValue(0);  // killed by a tower, well before the next search
+  const float ammo = weapon->Ammo().CurrentValue();
+  Frames(10);
+  EXPECT_TRUE(Aiming());
+  EXPECT_EQ(weapon->Ammo().CurrentValue(), ammo);
 }
 
 TEST_F(PlayerStatesTest, PuttingTheWeaponAwayEndsTheAimAtTheNextSearch) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Math/MathTestUtil.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
 #include "Scripts/Units/Deaths/UnitDeath.h"
 #include "tests/Scripts/Units/Spawner/SpawnerFixture.h"
 
@@ -154,6 +155,79 @@ TEST_F(EnemySpawnerTest, AStoppedWaveNeverCompletesAndANewWaveCountsOnlyItsOwnEn
   EXPECT_EQ(completed, 1);
   Kill(first[1]);
   EXPECT_EQ(completed, 1) << "an enemy of the stopped wave is not the new wave's";
+}
+
+TEST_F(EnemySpawnerTest, AWaveOfNoEnemiesCompletesInTheNextFrame) {
+  BuildAll();
+  for (const std::vector<std::string>& presets :
+       {std::vector<std::string>{}, std::vector<std::string>{Preset({}, 0.5f, 0), Preset({{"thief", 0}}, 0, 0)}}) {
+    SCOPED_TRACE(presets.size());
+    int completed = 0, spawned = 0;
+    engine::ScopedConnection onCompleted = enemySpawner->WaveCompleted.Subscribe([&] { ++completed; });
+    engine::ScopedConnection onSpawned = enemySpawner->EnemiesSpawned.Subscribe([&] { ++spawned; });
+    auto wave = Wave(presets);
+    enemySpawner->StartWave(*wave, 0);
+    EXPECT_EQ(completed, 0) << "not inside StartWave, whose caller may not listen yet";
+    Tick();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(spawned, 1);
+    EXPECT_TRUE(enemySpawner->AllEnemiesWereSpawned());
+    Tick(4);
+    EXPECT_EQ(completed, 1);
+  }
+}
+
+TEST_F(EnemySpawnerTest, AStopCallsOffAStartStillWaitingForItsDelay) {
+  BuildAll();
+  auto wave = Wave({Preset({{"thief", 1}}, 0, 0)});
+  enemySpawner->StartWave(*wave, 1.0f);
+  Tick(2);
+  enemySpawner->Stop();
+  Tick(8);
+  EXPECT_FALSE(enemySpawner->HasWave());
+  EXPECT_TRUE(Enemies().empty());
+
+  // A start asked for after the stop runs as usual.
+  enemySpawner->StartWave(*wave, 1.0f);
+  Tick(5);
+  EXPECT_EQ(Enemies().size(), 1u);
+}
+
+TEST_F(EnemySpawnerTest, APresetWhoseKeyNoSpawnPointCarriesIsReportedAndCountedSoTheWaveCanEnd) {
+  AddKey("west");
+  BuildAll();
+  engine::LogCapture logs;
+  int completed = 0;
+  enemySpawner->WaveCompleted.Subscribe([&] { ++completed; });
+  auto wave = Wave({Preset({{"thief", 2}}, 0.5f, 0, "west"), Preset({{"brute", 1}}, 0, 0)});
+  enemySpawner->StartWave(*wave, 0);
+  Tick(3);
+  EXPECT_TRUE(logs.ContainsSubstring(engine::LogType::Error, "no spawn point carries the key 'west'; 2 enemies"));
+  ASSERT_EQ(Enemies().size(), 1u);
+  EXPECT_TRUE(enemySpawner->AllEnemiesWereSpawned());
+  Kill(Enemies().front());
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(EnemySpawnerTest, KeysThatLevelsOrSiegesNameWithoutASpawnPointAreReportedAtTheStart) {
+  AddKey("west");
+  SpawnPointKey* east = AddKey("east");
+  ASSERT_TRUE(engine::SetField(*levels[1], "_enemyWaves",
+                               "[{\"_enemiesArray\":[" + Preset({{"thief", 1}}, 0, 0) + "]},{\"_enemiesArray\":[" +
+                                   Preset({{"thief", 1}}, 0, 0, "west") + "]}]")
+                  .Ok());
+  auto& assets = world.Service<engine::AssetDatabase>();
+  auto* raid = assets.Add("raid", std::make_unique<Sieges::EnemySiegePreset>()).Get();
+  raid->SetName("Raid");
+  ASSERT_TRUE(engine::SetFieldRef(*raid, "_enemySpawnPoint", east).Ok());
+  ASSERT_TRUE(engine::SetField(*settings, "_enemySieges", R"([{"_minPassedLevel":0,"_randomSieges":[{"asset":"raid"}]}])").Ok());
+  BuildAll();
+  engine::LogCapture logs;
+
+  EXPECT_EQ(spawnPoints->ReportMissingKeys(*settings), 2);
+  EXPECT_TRUE(logs.ContainsSubstring(engine::LogType::Error, "key 'west', named by level 'Level 2 [Config]' wave 2"));
+  EXPECT_TRUE(logs.ContainsSubstring(engine::LogType::Error, "key 'east', named by siege 'Raid'"));
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 2) << "north is carried";
 }
 
 TEST_F(EnemySpawnerTest, ADelayedStartWaitsInScaledTimeAndADestroyedSpawnerStartsNothing) {

@@ -76,6 +76,23 @@ TEST_F(UnitToolsTest, TheHeldTemplateKeepsItsToolAndAnotherReplacesIt) {
   EXPECT_TRUE(tools->HasTool()) << "a disposed template can be taken again";
 }
 
+TEST_F(UnitToolsTest, AToolDestroyedBySomethingElseIsMadeAgainWhenAskedFor) {
+  for (bool sameFrame : {false, true}) {
+    SCOPED_TRACE(sameFrame ? "asked for in the frame of the destroy" : "asked for a frame later");
+    tools->ChangeTool(axe);
+    engine::Ref<Tool> first(tools->CurrentTool());
+    engine::Object::Destroy(first->gameObject());  // its holder's model replaced, say
+    if (!sameFrame) Tick(0.05f);
+    tools->ChangeTool(axe);
+    Tick(0.05f);
+    EXPECT_FALSE(first.IsAlive());
+    ASSERT_NE(tools->CurrentTool(), nullptr);
+    EXPECT_EQ(tools->CurrentTool()->transform()->parent(), Hand());
+    EXPECT_TRUE(tools->HasTool());
+    tools->DisposeTool();
+  }
+}
+
 TEST_F(UnitToolsTest, AViewWithoutAWeaponPointTakesNoTool) {
   Holder* handless = MakeHolder("Handless", false);
   UnitTools handlessTools(nullptr, *handless, kSourceMask);

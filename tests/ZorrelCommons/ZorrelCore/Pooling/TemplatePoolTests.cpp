@@ -65,6 +65,19 @@ TEST_F(TemplatePoolTest, ReturnedInstancesAreReusedLastInFirstOut) {
   EXPECT_NE(c, b);
 }
 
+TEST_F(TemplatePoolTest, ASecondReturnOfOneInstanceIsIgnoredSoNoTwoCallersShareIt) {
+  Coin* a = PoolingExt::SpawnPoolable(coinTemplate);
+  PoolingExt::RemovePoolable(coinTemplate, a);
+  PoolingExt::RemovePoolable(coinTemplate, a);
+  EXPECT_EQ(Pool().pooledCount(), 1);
+  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, "already back in the pool"));
+
+  Coin* first = PoolingExt::SpawnPoolable(coinTemplate);
+  Coin* second = PoolingExt::SpawnPoolable(coinTemplate);
+  EXPECT_EQ(first, a);
+  EXPECT_NE(second, first);
+}
+
 TEST_F(TemplatePoolTest, ReusedInstanceStaysWhereTheCallerPutIt) {
   engine::GameObject* shelf = engine::GameObject::Create("Shelf");
   Coin* a = PoolingExt::SpawnPoolable(coinTemplate);

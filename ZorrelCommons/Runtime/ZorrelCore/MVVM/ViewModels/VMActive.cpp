@@ -24,6 +24,10 @@ void VMActiveScale::OnValue(bool value) {
   if (fx) Pooling::PoolingExt::PlayOneShot(fx, self->position());
 
   detail::EndSequence(_sequence, true);
+  // The old animation's last step may have switched the object off and left it at its end scale:
+  // the new one is seen from the scale the value came at.
+  gameObject()->SetActive(true);
+  self->SetLocalScale(start);
   const engine::Ref<engine::Transform> scaled(self);
   const engine::Ref<engine::GameObject> object(gameObject());
   _sequence = EZTween::EZ::Spawn();

@@ -5,8 +5,9 @@
 // VMActiveFloat / VMActiveInt: active while the value passes the comparison with condition.
 // VMActiveScale (flag): scales the object in to (1, 1, 1) or out to zero over duration, playing
 // fxShow or fxHide at its position when set, and only then sets the active flag. The object is
-// switched on for the animation; a new value fast-forwards the running one (which sets the flag it
-// was heading for) but starts from the scale the object had when the value came.
+// switched on for the animation; a new value fast-forwards the running one, then starts from the
+// scale the object had when the value came, with the object on (a show interrupting a hide is seen
+// throughout and ends visible).
 #include <memory>
 
 #include "Engine/Core/Ref.h"

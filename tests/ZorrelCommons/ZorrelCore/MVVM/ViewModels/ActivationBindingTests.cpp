@@ -80,7 +80,7 @@ TEST_F(ActivationTest, ActiveScaleShowsAtStartAndEndsActive) {
   EXPECT_TRUE(binding->gameObject()->activeSelf());
 }
 
-TEST_F(ActivationTest, ActiveScaleShowDuringAHalfDoneHideStartsFromHalfScale) {
+TEST_F(ActivationTest, ActiveScaleShowDuringAHalfDoneHideStartsFromHalfScaleAndStaysVisible) {
   model->flag.SetValue(true);
   auto* binding = Bind<VMActiveScale>("Flag");
   binding->duration = 1;
@@ -93,10 +93,11 @@ TEST_F(ActivationTest, ActiveScaleShowDuringAHalfDoneHideStartsFromHalfScale) {
   EXPECT_TRUE(object->activeSelf());
 
   model->flag.SetValue(true);
-  EXPECT_FALSE(object->activeSelf()) << "the fast-forwarded hide has set its flag";
+  EXPECT_TRUE(object->activeSelf()) << "the show is seen, though the fast-forwarded hide switched it off";
+  ExpectNear(object->transform()->localScale(), {0.5f, 0.5f, 0.5f});
   Frames(8);
   ExpectNear(object->transform()->localScale(), {0.75f, 0.75f, 0.75f});
-  EXPECT_FALSE(object->activeSelf());
+  EXPECT_TRUE(object->activeSelf());
   Settle();
   ExpectNear(object->transform()->localScale(), {1, 1, 1});
   EXPECT_TRUE(object->activeSelf());

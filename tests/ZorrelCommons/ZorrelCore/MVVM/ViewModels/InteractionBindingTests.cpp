@@ -104,6 +104,24 @@ TEST_F(InteractionTest, SliderDoesNotWriteTheValueItIsGivenAtStartBack) {
   EXPECT_FLOAT_EQ(model->number.Value(), 0.4f);
 }
 
+TEST_F(InteractionTest, SliderNeverWritesAClampedValueBackIntoTheModel) {
+  GameObject* view = View();
+  view->SetActive(false);
+  auto* slider = view->AddComponent<engine::Slider>();  // 0 .. 1
+  Bind<CanvasSlider::VMBindSlider>("Float", view);
+  view->SetActive(true);
+  Frames(2);
+  int sliderChanges = 0;
+  slider->onValueChanged().AddListener([&](float) { ++sliderChanges; });
+
+  model->number.SetValue(1.5f);
+  EXPECT_FLOAT_EQ(slider->value(), 1);
+  EXPECT_FLOAT_EQ(model->number.Value(), 1.5f) << "the model keeps what it was given";
+  EXPECT_EQ(sliderChanges, 1) << "the slider's listeners still hear the move";
+  slider->SetValue(0.25f);  // a drag still reaches the model
+  EXPECT_FLOAT_EQ(model->number.Value(), 0.25f);
+}
+
 class AnimatorBindingTest : public vmtest::ViewModelTest {
  protected:
   AnimatorBindingTest() {

@@ -90,6 +90,28 @@ TEST_F(TweenTest, DropJumpsUpTiltsThenFallsBackAndSettles) {
   ExpectNear(t->localScale(), {1, 1, 1});
 }
 
+TEST_F(TweenTest, ADropStartedDuringADropStartsFromTheRestPose) {
+  auto* binding = Bind<VMTweenDrop>("Event");
+  engine::Transform* t = binding->transform();
+  t->SetLocalPosition({1, 0, 0});
+  Frame();
+  for (int drops = 0; drops < 3; ++drops) {
+    SCOPED_TRACE(drops);
+    model->event.Invoke();
+    ExpectNear(t->localPosition(), {1, 2, 0});
+    Frames(2, 1.0f / 64);  // still in the air
+  }
+  Settle();
+  ExpectNear(t->localPosition(), {1, 0, 0});
+  EXPECT_LT(Quaternion::Angle(t->localRotation(), Quaternion::identity), 0.05f);
+
+  // Once settled, a drop takes the pose it finds.
+  t->SetLocalPosition({3, 0, 0});
+  model->event.Invoke();
+  Settle();
+  ExpectNear(t->localPosition(), {3, 0, 0});
+}
+
 TEST_F(TweenTest, DropWithoutAnEffectSkipsIt) {
   Bind<VMTweenDrop>("Event");
   Frame();

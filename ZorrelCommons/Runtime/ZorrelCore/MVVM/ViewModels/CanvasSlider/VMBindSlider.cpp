@@ -28,10 +28,16 @@ void VMBindSlider::OnDestroy() {
 }
 
 void VMBindSlider::OnValue(float value) {
-  if (engine::Slider* slider = Component()) slider->SetValue(value);
+  engine::Slider* slider = Component();
+  if (!slider) return;
+  // The slider's other listeners still hear the change.
+  _applyingModelValue = true;
+  slider->SetValue(value);
+  _applyingModelValue = false;
 }
 
 void VMBindSlider::OnSliderChanged(float value) {
+  if (_applyingModelValue) return;
   if (ObservableData<float>* data = Data()) data->SetValue(value);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // VMBindSlider (float): a two-way binding with the slider on its own object. Model values move the
-// slider; slider changes (a drag, or a model value moving it) are written into the model, where a
-// write of the value it already has stops the round trip.
+// slider; the slider's own changes (a drag) are written into the model. A model value the slider
+// clamps or rounds is not written back: the model keeps what it was given.
 //
 // It listens to the slider only from its first frame-loop pass after creation, so the value shown
 // at start is not written back.
@@ -24,6 +24,8 @@ class VMBindSlider : public AViewModelData<float> {
   void OnSliderChanged(float value);
 
   engine::Ref<engine::Slider> _component;
+  // Set while a model value moves the slider.
+  bool _applyingModelValue = false;
 };
 
 }  // namespace ZorrelCommons::Runtime::ZorrelCore::MVVM::ViewModels::CanvasSlider

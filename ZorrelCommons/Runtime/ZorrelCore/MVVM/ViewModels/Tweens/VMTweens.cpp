@@ -46,8 +46,13 @@ void VMTweenBounceScaleRotate::OnValue() {
 void VMTweenDrop::OnValue() {
   Transform* self = transform();
   const Ref<Transform> target(self);
-  const Vector3 p0 = self->localPosition();
-  const Vector3 r0 = self->localEulerAngles();
+  const std::shared_ptr<Rest> rest = _rest;
+  if (rest->falling++ == 0) {
+    rest->position = self->localPosition();
+    rest->euler = self->localEulerAngles();
+  }
+  const Vector3 p0 = rest->position;
+  const Vector3 r0 = rest->euler;
   const Vector3 p1 = p0 + Vector3(0, 2, 0);
   const Vector3 r1 = r0 + Vector3(0, 0, 45);
   self->SetLocalPosition(p1);
@@ -62,11 +67,13 @@ void VMTweenDrop::OnValue() {
                 const float s = d.BackOut();
                 target->SetLocalScale({s, s, s});
               })
-      .Tween(0.15f, [target, p0, p1, r0, r1](EZData d) {
-        if (!target) return;
-        target->SetLocalPosition(detail::Lerp(p1, p0, Mathf::Clamp01(d.QuadOut())));
-        target->SetLocalEulerAngles(detail::Lerp(r1, r0, Mathf::Clamp01(d.QuadOut())));
-      });
+      .Tween(0.15f,
+             [target, p0, p1, r0, r1](EZData d) {
+               if (!target) return;
+               target->SetLocalPosition(detail::Lerp(p1, p0, Mathf::Clamp01(d.QuadOut())));
+               target->SetLocalEulerAngles(detail::Lerp(r1, r0, Mathf::Clamp01(d.QuadOut())));
+             })
+      .Call([rest](EZData) { --rest->falling; });
   AppendEffect(*sequence, fx, target);
   detail::AppendSquash(*sequence, target);
 }

@@ -61,6 +61,16 @@ class VMTweenDrop : public AViewModelChannel<> {
 
  protected:
   void OnValue() override;
+
+ private:
+  // The pose the drops fall back to; a drop started while another is in the air keeps it, so that
+  // drops do not climb on each other.
+  struct Rest {
+    engine::Vector3 position;
+    engine::Vector3 euler;
+    int falling = 0;
+  };
+  std::shared_ptr<Rest> _rest = std::make_shared<Rest>();
 };
 
 // The shared shape of VMTweenScale and VMTweenTranslate.
