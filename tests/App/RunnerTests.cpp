@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,8 +51,16 @@ RunResult RunBinary(const std::vector<std::string>& args, bool unprivileged = fa
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* into[2] = {&r.out, &r.err};
   std::array<char, 4096> buf{};
+  // A run that hangs (a frame time that never adds up) fails the test instead of stalling it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   for (int open = 2; open > 0;) {
-    if (poll(fds, 2, -1) < 0) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      kill(child, SIGKILL);
+      r.err += "(killed: the run did not end within 60 s)";
+      break;
+    }
+    if (poll(fds, 2, static_cast<int>(left.count())) < 0) break;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
       const ssize_t n = read(fds[i].fd, buf.data(), buf.size());
@@ -63,6 +73,8 @@ RunResult RunBinary(const std::vector<std::string>& args, bool unprivileged = fa
       }
     }
   }
+  for (const pollfd& fd : fds)
+    if (fd.fd >= 0) close(fd.fd);
   int status = 0;
   waitpid(child, &status, 0);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
