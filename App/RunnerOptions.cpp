@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+
+#include "Engine/Core/Format.h"
 
 namespace app {
 namespace {
@@ -70,21 +73,39 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
         error = "--dt needs a frame time in (0, 1] seconds, got '" + v + "'";
         return std::nullopt;
       }
-      o.dt = d;
+      o.dt = static_cast<float>(d);
+      // Frames take their time as a float; below the normal floats it is 0 or has lost its precision.
+      if (!std::isnormal(o.dt)) {
+        error = "--dt " + v + " is too small for a frame time: as the frame's float it is " +
+                (o.dt == 0 ? std::string("0") : std::string("a denormal number"));
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseUnsigned(v, o.seed)) {
         error = "--seed needs a whole number from 0 to 4294967295, got '" + v + "'";
         return std::nullopt;
       }
-    } else if (a == "--store") {
-      if (!value(o.storePath)) return std::nullopt;
-    } else if (a == "--content") {
-      if (!value(o.contentDir)) return std::nullopt;
-    } else if (a == "--input") {
-      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--store" || a == "--content" || a == "--input") {
+      std::string& path = a == "--store" ? o.storePath : a == "--content" ? o.contentDir : o.inputFile;
+      if (!value(path)) return std::nullopt;
+      // Empty means the default, which must never be chosen by a slip (the user's own store).
+      if (path.empty()) {
+        error = a + " needs a path, got ''";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.seconds || o.headless) {
+    const double seconds = o.seconds.value_or(kDefaultHeadlessSeconds);
+    const double frames = std::ceil(seconds / static_cast<double>(o.dt));
+    if (frames > static_cast<double>(std::numeric_limits<int>::max())) {
+      error = "a run of " + engine::FormatDouble(seconds) + " s at frame time " + engine::FormatFloat(o.dt) +
+              " s needs " + engine::FormatDouble(frames) + " frames, more than the frame counter holds (" +
+              std::to_string(std::numeric_limits<int>::max()) + ")";
       return std::nullopt;
     }
   }

@@ -22,7 +22,7 @@
 namespace {
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "zorrel-game: %s\n", message.c_str());
+  std::fprintf(stderr, "zorrel-game: %s\n", engine::PrintableText(message).c_str());
   return 1;
 }
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto parsed = app::ParseOptions(args, error);
   if (!parsed) {
-    std::fprintf(stderr, "zorrel-game: %s\n%s", error.c_str(), app::UsageText().c_str());
+    std::fprintf(stderr, "zorrel-game: %s\n%s", engine::PrintableText(error).c_str(), app::UsageText().c_str());
     return 2;
   }
   const app::RunnerOptions& options = *parsed;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::path storePath = options.storePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.storePath);
     auto store = engine::SqlitePrefsStore::Open(storePath);
-    if (!store.Ok()) return Fail("can't open the preference store " + storePath.string() + ": " + store.Error());
+    if (!store.Ok()) return Fail(store.Error());  // the message names the file or folder
     engine::PlayerPrefs::Install(std::shared_ptr<engine::PrefsStore>(std::move(store.Value())));
     if (!options.quiet) engine::Debug::Log("Preference store: " + storePath.string());
 
@@ -93,12 +93,11 @@ int main(int argc, char** argv) {
       engine::SceneManager::LoadScene(0);
 
       const double limit = options.seconds ? *options.seconds : (options.headless ? app::kDefaultHeadlessSeconds : 1e300);
-      const float dt = static_cast<float>(options.dt);
-      double simulated = 0;
+      double simulated = 0;  // the sum of the frames' own times, as the world counts it
       engine::Application::ResetQuitRequest();
-      while (simulated + 1e-9 < limit && !engine::Application::quitRequested()) {
-        world.Tick(dt);
-        simulated += options.dt;
+      while (!app::ReachedLimit(simulated, limit) && !engine::Application::quitRequested()) {
+        world.Tick(options.dt);
+        simulated += static_cast<double>(options.dt);
         if (std::string failed = engine::SceneManager::lastLoadError(); !failed.empty())
           return Fail("a scene failed to load: " + failed);
       }

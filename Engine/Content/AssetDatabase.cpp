@@ -95,15 +95,7 @@ void AssetDatabase::ForgetTemplate(const std::string& id) {
 
 void AssetDatabase::BuildIndex() {
   _indexed = true;
-  std::error_code ec;
-  if (!fs::is_directory(_root, ec)) return;
-  std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(_root, fs::directory_options::skip_permission_denied, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());  // directory order varies between machines
-  for (const fs::path& file : files) {
+  for (const fs::path& file : detail::ContentJsonFiles(_root)) {
     const std::string display = DisplayPath(file);
     Result<JsonDocument> document = detail::ReadJsonFile(file, display);
     if (!document) {

@@ -1,5 +1,6 @@
 #include "Engine/Content/ContentFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -27,6 +28,31 @@ std::string DisplayPath(const fs::path& root, const fs::path& file) {
   const fs::path relative = NormalPath(file).lexically_relative(base);
   if (relative.empty() || *relative.begin() == "..") return file.generic_string();
   return (base.filename() / relative).generic_string();
+}
+
+std::vector<fs::path> ContentJsonFiles(const fs::path& root) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return files;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool LeavesFolder(const fs::path& root, const fs::path& file) {
+  const auto outside = [](const fs::path& base, const fs::path& path) {
+    const fs::path relative = path.lexically_relative(base);
+    return relative.empty() || *relative.begin() == "..";
+  };
+  if (outside(NormalPath(root), NormalPath(file))) return true;
+  std::error_code ec;
+  const fs::path realRoot = fs::weakly_canonical(root, ec);
+  if (ec) return false;
+  const fs::path realFile = fs::weakly_canonical(file, ec);
+  return !ec && outside(realRoot, realFile);
 }
 
 Result<JsonDocument> ReadJsonFile(const fs::path& file, const std::string& display) {

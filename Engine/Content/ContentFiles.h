@@ -20,6 +20,12 @@ namespace engine::detail {
 std::string DisplayPath(const std::filesystem::path& root, const std::filesystem::path& file);
 std::filesystem::path NormalPath(std::filesystem::path path);
 
+// Every *.json file under the folder, sorted (directory order varies between machines).
+std::vector<std::filesystem::path> ContentJsonFiles(const std::filesystem::path& root);
+
+// Whether the path, once "..", links and the like are resolved, lies outside the folder.
+bool LeavesFolder(const std::filesystem::path& root, const std::filesystem::path& file);
+
 // The parsed file, or "<file>: cannot read file" / "<file>: not valid JSON: parse error at ...".
 Result<JsonDocument> ReadJsonFile(const std::filesystem::path& file, const std::string& display);
 

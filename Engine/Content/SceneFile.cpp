@@ -88,6 +88,14 @@ std::vector<SceneSource> LoadBuildList(const fs::path& contentDir) {
   const std::string display = detail::DisplayPath(contentDir, listFile);
   Result<JsonDocument> document = detail::ReadJsonFile(listFile, display);
   if (!document) throw ContentError(document.Error());
+  // Every file of the folder, referred to or not: a file that does not parse is a broken build, and
+  // would otherwise surface only when something first looks for it.
+  std::string unreadable;
+  for (const fs::path& file : detail::ContentJsonFiles(contentDir)) {
+    if (Result<JsonDocument> parsed = detail::ReadJsonFile(file, detail::DisplayPath(contentDir, file)); !parsed)
+      unreadable += (unreadable.empty() ? "" : "; ") + parsed.Error();
+  }
+  if (!unreadable.empty()) throw ContentError(unreadable);
   const JsonValue root = document.Value().Root();
   if (Result<void> keys = detail::CheckKeys(root, {"scenes"}, display); !keys) throw ContentError(keys.Error());
   const std::optional<JsonValue> scenes = root.Find("scenes");
@@ -99,6 +107,8 @@ std::vector<SceneSource> LoadBuildList(const fs::path& contentDir) {
     const std::optional<std::string_view> path = scenes->At(i).AsString();
     if (!path) throw ContentError(where + ": expected string, got " + scenes->At(i).KindName());
     const fs::path file = contentDir / fs::path(std::string(*path));
+    if (detail::LeavesFolder(contentDir, file))
+      throw ContentError(where + ": " + std::string(*path) + " lies outside the content folder");
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw ContentError(where + ": no file " + std::string(*path));
     sources.push_back(SceneFileSource(file, contentDir));

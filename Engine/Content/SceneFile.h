@@ -41,7 +41,9 @@ std::function<void(Scene&)> PrepareSceneFile(const std::filesystem::path& file);
 SceneSource SceneFileSource(const std::filesystem::path& file, const std::filesystem::path& contentDir);
 
 // The entries of <contentDir>/BuildList.json, for SceneManager::SetBuildList. Throws ContentError when
-// the list is missing or malformed or names a file that does not exist.
+// the list is missing or malformed, names a file that does not exist or lies outside the folder, or
+// when any *.json file of the folder does not parse (each such file named), whether or not anything
+// refers to it.
 std::vector<SceneSource> LoadBuildList(const std::filesystem::path& contentDir);
 
 }  // namespace engine

@@ -26,14 +26,39 @@ const char* Prefix(LogType t) {
 }
 }  // namespace
 
+std::string PrintableText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  char buffer[8];
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else if (c < 0x20 || c == 0x7f) {
+      std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+      out += buffer;
+    } else if (c == 0xc2 && next >= 0x80 && next <= 0x9f) {  // U+0080..U+009F in UTF-8
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", next);
+      out += buffer;
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
   LogEntry entry{type, std::string(message), context ? context->name() : std::string()};
   auto& sinks = Sinks();
   if (sinks.empty()) {
     if (type == LogType::Log && g_quiet) return;
     std::FILE* out = stderr;
-    if (entry.context.empty()) std::fprintf(out, "%s%s\n", Prefix(type), entry.message.c_str());
-    else std::fprintf(out, "%s%s [%s]\n", Prefix(type), entry.message.c_str(), entry.context.c_str());
+    const std::string text = PrintableText(entry.message);
+    if (entry.context.empty()) std::fprintf(out, "%s%s\n", Prefix(type), text.c_str());
+    else std::fprintf(out, "%s%s [%s]\n", Prefix(type), text.c_str(), PrintableText(entry.context).c_str());
     return;
   }
   std::vector<SinkEntry> copy = sinks;  // a sink may add or remove sinks

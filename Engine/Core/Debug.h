@@ -35,6 +35,11 @@ class Debug {
   static bool Quiet();
 };
 
+// The text with its control bytes shown escaped ("\n", "\t", "\x1b", "\u009b" for the control
+// characters above 127), so that a message quoting an input file stays on its line and sends no
+// terminal codes. The default stderr output shows every line this way.
+std::string PrintableText(std::string_view text);
+
 // Collects every line while alive; tests assert on it.
 class LogCapture {
  public:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "Engine/Core/Format.h"
 
@@ -109,6 +110,9 @@ Result<std::shared_ptr<ScriptedInput>> ScriptedInput::Parse(std::string_view tex
 }
 
 Result<std::shared_ptr<ScriptedInput>> ScriptedInput::LoadFile(const std::filesystem::path& path) {
+  // A folder opens as a stream that reads nothing, which would pass for an empty script.
+  if (std::error_code ec; std::filesystem::is_directory(path, ec))
+    return Failure{path.string() + ": is a folder, not an input script"};
   std::ifstream in(path, std::ios::binary);
   if (!in) return Failure{path.string() + ": cannot open the input script"};
   std::ostringstream text;

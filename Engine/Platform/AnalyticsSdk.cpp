@@ -28,7 +28,9 @@ void AnalyticsRecorder::Record(AnalyticsEvent event) {
                         {{"kind", "level_failed"}, {"reason", event.reason}, Optional("percent", event.percent)});
       break;
   }
+  if (_events.size() == kCapacity) _events.pop_front();
   _events.push_back(std::move(event));
+  ++_recorded;
 }
 
 void AnalyticsSdk::DesignEvent(std::string_view eventName, std::optional<float> value) {

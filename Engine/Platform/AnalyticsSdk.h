@@ -8,11 +8,13 @@
 //   {"event":"analytics",...,"kind":"level_completed","level":3}        (level null when not given)
 //   {"event":"analytics",...,"kind":"level_failed","reason":"Resources ran out","percent":null}
 //
-// Calls are delivered at once, in order; nothing is filtered, buffered or retried.
+// Calls are delivered at once, in order; nothing is filtered, buffered or retried. The recorder keeps
+// only the latest kCapacity calls, so that a long run's memory stays flat; the stream has them all.
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Engine/Core/World.h"
 
@@ -30,13 +32,19 @@ struct AnalyticsEvent {
 
 class AnalyticsRecorder : public WorldService {
  public:
+  static constexpr size_t kCapacity = 1024;
+
   explicit AnalyticsRecorder(World&) {}
-  const std::vector<AnalyticsEvent>& events() const { return _events; }
+  // The latest calls, oldest first.
+  const std::deque<AnalyticsEvent>& events() const { return _events; }
+  // Every call recorded since the world began, those dropped included.
+  size_t recordedCount() const { return _recorded; }
   void Clear() { _events.clear(); }
   void Record(AnalyticsEvent event);
 
  private:
-  std::vector<AnalyticsEvent> _events;
+  std::deque<AnalyticsEvent> _events;
+  size_t _recorded = 0;
 };
 
 class AnalyticsSdk {

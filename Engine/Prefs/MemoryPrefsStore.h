@@ -5,13 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 
 #include "Engine/Prefs/PrefsStore.h"
 
 namespace engine {
-
-using PrefsValue = std::variant<int32_t, float, std::string>;
 
 class MemoryPrefsStore final : public PrefsStore {
  public:

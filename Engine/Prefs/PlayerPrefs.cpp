@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Prefs/MemoryPrefsStore.h"
 
 namespace engine {
@@ -32,6 +33,18 @@ std::shared_ptr<PrefsStore> PlayerPrefs::Installed() {
   std::shared_ptr<PrefsStore>& store = Slot();
   if (!store) store = std::make_shared<MemoryPrefsStore>();
   return store;
+}
+
+void PlayerPrefs::KeepUnreadable(std::string_view key, std::string_view typeName, std::string_view reason) {
+  const std::string backup = KeepBackup(key);
+  std::string message = "Stored value of '";
+  message += key;
+  message += "' is not a ";
+  message += typeName;
+  message += " (";
+  message += reason;
+  message += "); kept it as '" + backup + "' and using the default";
+  Debug::LogWarning(message);
 }
 
 PrefsScope::PrefsScope() : PrefsScope(std::make_shared<MemoryPrefsStore>()) {}

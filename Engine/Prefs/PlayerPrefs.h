@@ -26,6 +26,12 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
   static void Save() { Store().Save(); }
+  static std::optional<PrefsValue> Get(std::string_view key) { return Store().Get(key); }
+  static std::string KeepBackup(std::string_view key) { return Store().KeepBackup(key); }
+  // For a stored value that does not read as what the caller expects (a record of type typeName):
+  // keeps it with KeepBackup before the caller's default replaces it, and logs a warning naming the
+  // key, the reason and the backup.
+  static void KeepUnreadable(std::string_view key, std::string_view typeName, std::string_view reason);
 
   // Null installs a fresh in-memory store.
   static void Install(std::shared_ptr<PrefsStore> store);

@@ -9,10 +9,17 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
+
+using PrefsValue = std::variant<int32_t, float, std::string>;
+
+// "an integer", "a float", "text": for messages.
+const char* PrefsTypeName(const PrefsValue& value);
 
 class PrefsStore {
  public:
@@ -33,6 +40,17 @@ class PrefsStore {
   // Makes every write so far durable. Writes are already safe against a crash or kill of the
   // process when Set returns; Save also covers a power loss.
   virtual void Save() = 0;
+
+  // The value under key with its type; nullopt when absent. Built on the typed getters, so every
+  // store has it: a key holds a T exactly when two reads with different defaults agree.
+  std::optional<PrefsValue> Get(std::string_view key) const;
+  void Set(std::string_view key, const PrefsValue& value);
+
+  // Copies the value under key, whatever its type, to "<key>.backup-<N>" before the caller replaces
+  // a value it cannot read: N is the first number free, unless a backup already holds that very
+  // value (reading the same bad value again makes no second copy). Returns the backup's key; empty
+  // when key is absent.
+  std::string KeepBackup(std::string_view key);
 };
 
 }  // namespace engine

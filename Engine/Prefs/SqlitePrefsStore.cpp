@@ -1,5 +1,7 @@
 #include "Engine/Prefs/SqlitePrefsStore.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -20,11 +22,9 @@ constexpr int32_t kApplicationId = 0x5A505246;  // "ZPRF"
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
     "PRAGMA application_id = 1515213382;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    "PRAGMA user_version = 1;";
 static_assert(kApplicationId == 1515213382);
 
 bool IsMemoryPath(const fs::path& path) {
@@ -39,11 +39,16 @@ std::string Quoted(const fs::path& path) {
   return quoted;
 }
 
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 // What a failed check means for the file.
 enum class Verdict {
   Usable,
-  SetAside,  // not a store we can use; move it out of the way
-  LeaveAlone,  // the file may be fine (locked, out of memory): touch nothing
+  NeedsWriter,  // a hot journal or a WAL to recover: only a read-write connection can
+  SetAside,     // the database itself reports the file as not a database, or malformed
+  Refuse,       // may well be someone's data (another program's, a newer store, locked): touch nothing
 };
 
 struct Check {
@@ -52,9 +57,12 @@ struct Check {
 };
 
 Check Problem(int rc, std::string reason) {
-  const int primary = rc & 0xff;
-  const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
-  return {transient ? Verdict::LeaveAlone : Verdict::SetAside, std::move(reason)};
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return {Verdict::SetAside, std::move(reason)};
+    case SQLITE_READONLY: return {Verdict::NeedsWriter, std::move(reason)};
+    default: return {Verdict::Refuse, std::move(reason)};
+  }
 }
 
 std::string Describe(int rc, sqlite3* db) {
@@ -69,6 +77,30 @@ std::string Describe(int rc, sqlite3* db) {
     case SQLITE_IOERR: return "cannot be read (" + std::string(sqlite3_errstr(rc)) + ")";
     default: return "cannot be used (" + std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ")";
   }
+}
+
+// Empty when this process may use path as mode asks; otherwise the missing permission.
+std::string MissingPermission(const fs::path& path, int mode) {
+  if (access(path.c_str(), mode) == 0) return {};
+  const int error = errno;
+  if (error == EROFS) return "it is on a read-only file system";
+  if (error == EACCES || error == EPERM) return (mode & W_OK) ? "no write permission" : "no read permission";
+  return std::error_code(error, std::generic_category()).message();
+}
+
+// A store is used read-write, with its journal files next to it: the file must be readable and
+// writable, and its folder writable.
+std::string PermissionProblem(const fs::path& path, bool exists) {
+  if (exists) {
+    for (const int mode : {R_OK, W_OK}) {
+      if (std::string missing = MissingPermission(path, mode); !missing.empty())
+        return std::string(mode == R_OK ? " cannot be read: " : " cannot be written: ") + missing + " on the file";
+    }
+  }
+  const fs::path folder = FolderOf(path);
+  if (std::string missing = MissingPermission(folder, W_OK | X_OK); !missing.empty())
+    return " cannot be written: " + missing + " on its folder " + Quoted(folder);
+  return {};
 }
 
 struct Connection {
@@ -87,6 +119,27 @@ struct Statement {
   Statement& operator=(const Statement&) = delete;
   ~Statement() { sqlite3_finalize(stmt); }
 };
+
+bool IsBusy(int rc) {
+  return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// Retries step while another connection holds a lock, up to the busy timeout. The busy handler
+// already waits in most cases, but not when a read must become a write (two first runs switching a
+// new file to WAL at once), nor while a WAL is being recovered.
+template <class Step>
+int RetryWhileBusy(Step step) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
+    const int rc = step();
+    if (!IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) return rc;
+    sqlite3_sleep(1);
+  }
+}
+
+int Exec(sqlite3* db, const char* sql) {
+  return RetryWhileBusy([&] { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); });
+}
 
 // Runs a query and collects the first column of each row as text.
 int QueryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
@@ -122,10 +175,11 @@ bool IsEmptyDatabase(sqlite3* db, Check& check) {
   return objects == 0 && applicationId == 0;
 }
 
-// Reads only: a file found wanting must be set aside exactly as it was.
-Check Inspect(const fs::path& path) {
+// Reads only, unless a journal must be rolled back or a WAL recovered first (writer): a file found
+// wanting must be set aside or refused exactly as it was.
+Check Inspect(const fs::path& path, bool writer) {
   Connection c;
-  int rc = sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &c.db, writer ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
   if (rc != SQLITE_OK) return Problem(rc, Describe(rc, c.db));
   sqlite3_extended_result_codes(c.db, 1);
   sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
@@ -151,13 +205,13 @@ Check Inspect(const fs::path& path) {
   if (applicationId != kApplicationId) {
     std::string names;
     for (const std::string& table : tables) names += (names.empty() ? "" : ", ") + table;
-    return {Verdict::SetAside, "is a database of another program (tables: " + (names.empty() ? "none" : names) + ")"};
+    return {Verdict::Refuse, "is a database of another program (tables: " + (names.empty() ? "none" : names) + ")"};
   }
   if (version != kSchemaVersion) {
-    return {Verdict::SetAside, "has unknown store version " + std::to_string(version)};
+    return {Verdict::Refuse, "has unknown store version " + std::to_string(version)};
   }
   const std::vector<std::string> expected = {"key TEXT 1 1", "value ANY 0 1"};
-  if (columns != expected) return {Verdict::SetAside, "has a preference table of the wrong shape"};
+  if (columns != expected) return {Verdict::Refuse, "has a preference table of the wrong shape"};
 
   std::vector<std::string> problems;
   rc = QueryColumn(c.db, "PRAGMA quick_check", problems);
@@ -216,17 +270,19 @@ Result<std::unique_ptr<SqlitePrefsStore>> SqlitePrefsStore::Open(const std::file
     std::error_code ec;
     if (path.has_parent_path()) {
       fs::create_directories(path.parent_path(), ec);
-      if (ec) return Failure{name + ": cannot create its directory (" + ec.message() + ")"};
+      if (ec) return Failure{name + ": cannot create its folder " + Quoted(path.parent_path()) + " (" + ec.message() + ")"};
     }
     const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status)) {
-      if (!fs::is_regular_file(status)) return Failure{name + " is not a regular file"};
+    const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) return Failure{name + " is not a regular file"};
+    // A store this user may not read or write is still the player's progress: refused, not set aside.
+    if (std::string problem = PermissionProblem(path, exists); !problem.empty()) return Failure{name + problem};
+    if (exists) {
       const Journals journals = ExistingJournals(path);
-      Check check = Inspect(path);
-      if (check.verdict == Verdict::Usable && access(path.c_str(), W_OK) != 0) {
-        check = {Verdict::SetAside, "is not writable"};
-      }
-      if (check.verdict == Verdict::LeaveAlone) return Failure{name + " " + check.reason};
+      Check check = Inspect(path, false);
+      if (check.verdict == Verdict::NeedsWriter) check = Inspect(path, true);
+      if (check.verdict == Verdict::Refuse || check.verdict == Verdict::NeedsWriter)
+        return Failure{name + " " + check.reason + "; it was left as it is"};
       if (check.verdict == Verdict::SetAside) {
         Result<fs::path> moved = SetAside(path, journals);
         if (!moved) return Failure{name + " " + check.reason + ", and " + moved.Error()};
@@ -251,15 +307,40 @@ Result<void> SqlitePrefsStore::Connect() {
   sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
   auto fail = [&c](int code) { return Failure{Describe(code, c.db)}; };
 
+  // A file without a header yet enters WAL by writing its first page with no journal (a MEMORY
+  // journal turns into none on the switch), so no kill ever leaves a rollback journal beside a new
+  // store. Only while this connection has seen no header: on a store already in WAL, MEMORY would
+  // switch it out of WAL.
+  if (!IsMemoryPath(_path)) {
+    int64_t pages = 0;
+    rc = RetryWhileBusy([&] { return QueryInt(c.db, "PRAGMA page_count", pages); });
+    if (rc == SQLITE_OK && pages == 0) rc = sqlite3_exec(c.db, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
+    std::vector<std::string> mode;
+    if (rc == SQLITE_OK) rc = RetryWhileBusy([&] {
+      mode.clear();
+      return QueryColumn(c.db, "PRAGMA journal_mode = WAL", mode);
+    });
+    if (rc != SQLITE_OK) return fail(rc);
+    if (mode.empty() || mode.front() != "wal")
+      return Failure{"cannot use a write-ahead log (journal mode " + (mode.empty() ? std::string("unknown") : mode.front()) + ")"};
+    rc = sqlite3_exec(c.db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+  }
+
+  // Several first runs may meet here on one new file: the schema is made inside one write
+  // transaction, by whichever comes first.
   Check check;
   if (IsEmptyDatabase(c.db, check)) {
-    rc = sqlite3_exec(c.db, kCreateSchema, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
+    rc = Exec(c.db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK && IsEmptyDatabase(c.db, check)) rc = sqlite3_exec(c.db, kCreateSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && check.verdict == Verdict::Usable) rc = Exec(c.db, "COMMIT");
+    if (rc != SQLITE_OK || check.verdict != Verdict::Usable) {
+      sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return rc != SQLITE_OK ? fail(rc) : Failure{check.reason};
+    }
   } else if (check.verdict != Verdict::Usable) {
     return Failure{check.reason};
   }
-  rc = sqlite3_exec(c.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
 
   const auto prepare = [&c](const char* sql, sqlite3_stmt** out) {
     return sqlite3_prepare_v3(c.db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
@@ -327,7 +408,11 @@ void SqlitePrefsStore::Run(sqlite3_stmt* statement, std::string_view key, std::s
   const bool keyed = statement != _deleteAll;
   int rc = SQLITE_OK;
   if (keyed) rc = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc == SQLITE_OK) rc = RetryWhileBusy([&] {
+    const int step = sqlite3_step(statement);
+    if (IsBusy(step)) sqlite3_reset(statement);
+    return step;
+  });
   if (rc != SQLITE_DONE) {
     std::string what(action);
     if (keyed) what += " '" + std::string(key) + "'";

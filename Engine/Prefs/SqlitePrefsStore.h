@@ -3,14 +3,19 @@
 //
 // Each Set, DeleteKey and DeleteAll is its own committed transaction before it returns (WAL journal,
 // synchronous=NORMAL), so a crash or a kill of the process loses nothing already written and cannot
-// corrupt the file; Save checkpoints, which also syncs to disk. Reads come from an in-memory copy
-// loaded at open. A failed write is logged and the value kept for the rest of the run.
+// corrupt the file; Save checkpoints, which also syncs to disk. A new file is in WAL mode from its
+// first write, so no kill leaves a rollback journal beside it; one left by an older store is rolled
+// back at open, as the database does. A write that meets another process's lock is retried for up to
+// the busy timeout; one that still fails is logged and the value kept for the rest of the run. Reads
+// come from an in-memory copy loaded at open.
 //
-// Open refuses to use a file that is not a valid store: not a database, corrupt, a database of some
-// other program, or a file it cannot read or write. Such a file is set aside, never overwritten: it is
-// renamed to "<name>.corrupt-N" (N the first number not taken, its -wal/-journal files moved along),
-// the problem logged as an error naming both files, and a fresh store is made in its place. A file
-// locked by another process is left alone and Open fails.
+// Open sets a file aside only when the database itself reports it as not a database or malformed:
+// it is renamed to "<name>.corrupt-N" (N the first number not taken, its -wal/-journal files moved
+// along), the problem logged as an error naming both files, and a fresh store is made in its place.
+// Anything else that may be someone's data is left as it is and Open fails naming the problem: a
+// database of another program or of a newer store version, a file locked by another process, a file
+// this user may not read or write, or a folder it may not write (the journal files live there).
+// Several processes may open one new file at once: the schema is made once, inside one transaction.
 //
 // Table: prefs(key TEXT PRIMARY KEY, value ANY) STRICT, so each value keeps its SQLite type
 // (INTEGER, REAL, TEXT), which is the type read back. The header's application_id marks the file.

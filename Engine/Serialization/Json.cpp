@@ -1,5 +1,6 @@
 #include "Engine/Serialization/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -204,6 +205,16 @@ JsonDocument::~JsonDocument() = default;
 Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
   if (!DepthWithin(text, kMaxDepth)) {
     return Failure{"nested deeper than " + std::to_string(kMaxDepth) + " levels"};
+  }
+  // The library takes a NUL byte for the end of the input and would ignore whatever follows it; JSON
+  // text never holds one (not even inside a string).
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    const std::string_view before = text.substr(0, nul);
+    const size_t lineStart = before.rfind('\n');
+    const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const size_t column = nul - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return Failure{"parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                   ": a NUL byte, which JSON text never holds"};
   }
   JsonDocument document;
   try {

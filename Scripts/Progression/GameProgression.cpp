@@ -152,12 +152,6 @@ void GameProgression::ReportNoLevels(const SaveKey& key) {
   engine::Debug::LogError("No level records for save key '" + key.Key() + "'", &key);
 }
 
-void GameProgression::ReportUnreadableRecord(const std::string& storeKey, const std::string& typeName,
-                                             const std::string& reason) {
-  engine::Debug::LogWarning("Stored \"" + storeKey + "\" is not a " + typeName + " (" + reason +
-                            "); using a new record until the next save");
-}
-
 const SaveKey* GameProgression::KeyOf(const Weapons::Weapon& weapon) {
   const SaveKey* key = weapon.SaveKey();
   if (!key) engine::Debug::LogError("Weapon '" + weapon.name() + "' has no save key", &weapon);

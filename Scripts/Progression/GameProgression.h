@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,16 +141,24 @@ class GameProgression {
 
   static bool HasData(const SaveKey& key) { return !engine::PlayerPrefs::GetString(Key(key, SaveDataSuffix), "").empty(); }
 
-  // The stored record, or a new one when nothing is stored. A stored text that does not read as a T
-  // is logged and a new record returned; the text stays in the store until the next SaveData.
+  // The stored record, or a new one when nothing is stored. A stored value that does not read as a T
+  // (not its record, or not text) is kept under a backup key with a warning and a new record
+  // returned, so that the next SaveData writes over no progress.
   template <SaveRecord T>
   static T LoadData(const SaveKey& key) {
     const std::string storeKey = Key(key, SaveDataSuffix);
-    const std::string text = engine::PlayerPrefs::GetString(storeKey, "");
-    if (text.empty()) return T{};
-    engine::Result<T> record = engine::JsonUtility::FromJson<T>(text);
+    const std::optional<engine::PrefsValue> stored = engine::PlayerPrefs::Get(storeKey);
+    if (!stored) return T{};
+    const std::string* text = std::get_if<std::string>(&*stored);
+    if (!text) {
+      engine::PlayerPrefs::KeepUnreadable(storeKey, engine::TypeName<T>(),
+                                          std::string("it holds ") + engine::PrefsTypeName(*stored) + ", not text");
+      return T{};
+    }
+    if (text->empty()) return T{};
+    engine::Result<T> record = engine::JsonUtility::FromJson<T>(*text);
     if (!record) {
-      ReportUnreadableRecord(storeKey, engine::TypeName<T>(), record.Error());
+      engine::PlayerPrefs::KeepUnreadable(storeKey, engine::TypeName<T>(), record.Error());
       return T{};
     }
     return std::move(record.Value());
@@ -173,7 +182,6 @@ class GameProgression {
   }
   static int TruncateStock(float stock);
   static void ReportNoLevels(const SaveKey& key);
-  static void ReportUnreadableRecord(const std::string& storeKey, const std::string& typeName, const std::string& reason);
   // Null (logged) when the weapon or building has no save key.
   static const SaveKey* KeyOf(const Weapons::Weapon& weapon);
   static const SaveKey* KeyOf(const Buildings::Base::Building& building);

@@ -1,35 +1,101 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Prefs/SqlitePrefsStore.h"
 #include "RunnerOptions.h"
+#include "Support/ChildProcess.h"
 
 namespace {
 
 struct RunResult {
   int exitCode = -1;
   std::string out;
+  std::string err;
 };
 
-RunResult RunGame(const std::string& args) {
-  std::string cmd = std::string(ZORREL_GAME_BINARY) + " " + args + " 2>/dev/null";
+// Runs the game binary with these arguments (as "nobody" when asked, so that permissions hold even
+// for root), collecting its standard output and error.
+RunResult RunBinary(const std::vector<std::string>& args, bool unprivileged = false) {
   RunResult r;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return r;
+  const pid_t child = fork();
+  if (child < 0) return r;
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    if (unprivileged && !testing_support::DropPrivileges()) _exit(125);
+    std::vector<char*> argv{const_cast<char*>(ZORREL_GAME_BINARY)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(ZORREL_GAME_BINARY, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* into[2] = {&r.out, &r.err};
   std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(pipe);
+  // A run that hangs (a frame time that never adds up) fails the test instead of stalling it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (int open = 2; open > 0;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      kill(child, SIGKILL);
+      r.err += "(killed: the run did not end within 60 s)";
+      break;
+    }
+    if (poll(fds, 2, static_cast<int>(left.count())) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+      const ssize_t n = read(fds[i].fd, buf.data(), buf.size());
+      if (n > 0) {
+        into[i]->append(buf.data(), static_cast<size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  for (const pollfd& fd : fds)
+    if (fd.fd >= 0) close(fd.fd);
+  int status = 0;
+  waitpid(child, &status, 0);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+RunResult RunGame(const std::string& args) {
+  std::vector<std::string> split;
+  for (size_t start = 0; start < args.size();) {
+    const size_t end = std::min(args.find(' ', start), args.size());
+    if (end > start) split.push_back(args.substr(start, end - start));
+    start = end + 1;
+  }
+  return RunBinary(split);
+}
+
+bool HasRawControlBytes(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\n') || u == 0x7f;
+  });
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -192,6 +258,119 @@ TEST_F(RunnerTest, AComponentThatThrowsIsPrintedTheRunGoesOnAndTheExitCodeSaysSo
   EXPECT_NE(lines.back().find("\"frames\":60"), std::string::npos) << "the run went on to its end: " << lines.back();
 }
 
+TEST_F(RunnerTest, TheLoopCountsTimeAsTheFramesDo) {
+  // 0.1 as a float is 0.100000001490116: ten frames make the world's time, and the run's, slightly
+  // more than one second.
+  RunResult r = RunGame("--seconds 1 --dt 0.1 --events --quiet --store " + Store());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string last = Lines(r.out).back();
+  EXPECT_NE(last.find("\"frames\":10"), std::string::npos) << last;
+  EXPECT_NE(last.find("\"time\":1.0000000149011612"), std::string::npos) << last;
+  EXPECT_NE(last.find("\"seconds\":1.0000000149011612"), std::string::npos) << last;
+  // A float a hair below its decimal costs no extra frame.
+  r = RunGame("--seconds 0.7 --dt 0.7 --events --quiet --store " + Store());
+  EXPECT_NE(Lines(r.out).back().find("\"frames\":1}"), std::string::npos) << r.out;
+}
+
+TEST_F(RunnerTest, AnUnreadableHeroRecordIsKeptBeforeTheRunSavesOverIt) {
+  {
+    auto store = engine::SqlitePrefsStore::Open(Store());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    store.Value()->SetString("Player_Save_Data", "{\"_money\": 900, \"_currentSpee");
+  }
+  RunResult r = RunGame("--seconds 5 --quiet --store " + Store());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("Stored value of 'Player_Save_Data' is not a PlayerData"), std::string::npos) << r.err;
+  auto store = engine::SqlitePrefsStore::Open(Store());
+  ASSERT_TRUE(store.Ok());
+  EXPECT_EQ(store.Value()->GetString("Player_Save_Data.backup-1"), "{\"_money\": 900, \"_currentSpee");
+  EXPECT_EQ(store.Value()->GetString("Player_Save_Data"),
+            R"({"_money":0,"_currentSpeedLevel":1,"_currentInventoryLevel":1})");
+}
+
+// A store this user may not write stops the run with the file or folder and the permission named,
+// and stays as it was.
+TEST_F(RunnerTest, AStoreThatCannotBeWrittenStopsTheRunAndIsKept) {
+  const std::filesystem::path folder = _dir / "save";
+  const std::filesystem::path file = folder / "prefs.db";
+  {
+    std::filesystem::create_directories(folder);
+    auto store = engine::SqlitePrefsStore::Open(file);
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    store.Value()->SetString("Current_Weapon", "Bow");
+  }
+  testing_support::GiveToUnprivileged(_dir);
+  const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                        std::filesystem::perms::others_read;
+  const auto enterOnly = readOnly | std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                         std::filesystem::perms::others_exec;
+  struct Case {
+    std::filesystem::path store;
+    std::filesystem::perms fileMode, folderMode;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {file, readOnly, std::filesystem::perms::owner_all, "' cannot be written: no write permission on the file"},
+      {file, readOnly | std::filesystem::perms::owner_write, enterOnly,
+       "' cannot be written: no write permission on its folder '" + folder.string() + "'"},
+      {folder / "new.db", readOnly, enterOnly, "' cannot be written: no write permission on its folder '" + folder.string() + "'"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::permissions(file, c.fileMode);
+    std::filesystem::permissions(folder, c.folderMode);
+    RunResult r = RunBinary({"--seconds", "1", "--quiet", "--store", c.store.string()}, true);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "zorrel-game: Preference store '" + c.store.string() + c.problem + "\n");
+    EXPECT_FALSE(std::filesystem::exists(c.store.string() + ".corrupt-1"));
+    auto store = engine::SqlitePrefsStore::Open(file);
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    EXPECT_EQ(store.Value()->GetString("Current_Weapon"), "Bow");
+  }
+}
+
+TEST_F(RunnerTest, OptionsAndContentTheRunCannotHonourAreErrors) {
+  const std::filesystem::path content = _dir / "content";
+  std::filesystem::copy(ZORREL_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  std::ofstream(content / "Settings" / "Unused.json") << std::string("{\"id\": \"unused\"}\0 and then text", 32);
+  const std::filesystem::path broken = _dir / "broken";
+  std::filesystem::create_directories(broken);
+  std::ofstream(broken / "BuildList.json") << "{\"scenes\": [\"Scenes/\\u001b[2J\\u0007.json\"]}";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string errorPart;
+  };
+  const Case cases[] = {
+      {{"--input", _dir.string()}, 1, _dir.string() + ": is a folder, not an input script"},
+      {{"--store", ""}, 2, "--store needs a path, got ''"},
+      {{"--dt", "1e-50"}, 2, "is too small for a frame time"},
+      {{"--content", content.string()}, 1, "content/Settings/Unused.json: not valid JSON: parse error at line 1, column 17: a NUL byte"},
+      {{"--content", broken.string()}, 1, "no file Scenes/\\x1b[2J\\x07.json"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--seconds", "1", "--quiet", "--store", Store()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult r = RunBinary(args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << ": " << r.err;
+    EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+    EXPECT_FALSE(HasRawControlBytes(r.err)) << r.err;
+  }
+}
+
+TEST_F(RunnerTest, LoggedErrorsShowControlBytesEscaped) {
+  // The boot scene loads; the game scene names a component type full of terminal codes.
+  std::filesystem::copy(ZORREL_CONTENT_DIR, _dir / "content", std::filesystem::copy_options::recursive);
+  std::ofstream(_dir / "content" / "Scenes" / "Game.json")
+      << R"({"name": "Game", "objects": [{"id": 1, "components": [{"type": "\u001b]0;title\u0007\r\nerror: forged"}]}]})";
+  RunResult r = RunGame("--seconds 5 --quiet --content " + (_dir / "content").string() + " --store " + Store());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("\\x1b]0;title\\x07\\r\\nerror: forged"), std::string::npos) << r.err;
+  EXPECT_FALSE(HasRawControlBytes(r.err)) << r.err;
+  for (const std::string& line : Lines(r.err)) EXPECT_FALSE(line.starts_with("error: forged")) << line;
+}
+
 TEST(RunnerOptionsTest, ParsesEveryOptionAndRejectsBadValues) {
   std::string error;
   auto o = app::ParseOptions({"--headless", "--seconds", "12.5", "--dt", "0.02", "--seed", "42", "--store", "/x/p.db",
@@ -199,7 +378,7 @@ TEST(RunnerOptionsTest, ParsesEveryOptionAndRejectsBadValues) {
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 12.5);
-  EXPECT_EQ(o->dt, 0.02);
+  EXPECT_EQ(o->dt, 0.02f);
   EXPECT_EQ(o->seed, 42u);
   EXPECT_EQ(o->storePath, "/x/p.db");
   EXPECT_TRUE(o->events && o->quiet);
@@ -214,6 +393,15 @@ TEST(RunnerOptionsTest, ParsesEveryOptionAndRejectsBadValues) {
       {{"--seconds"}, "needs a value"},  {{"--seconds", "-1"}, "--seconds"}, {{"--seconds", "nan"}, "--seconds"},
       {{"--dt", "2"}, "--dt"},           {{"--seed", "-3"}, "--seed"},       {{"--seed", "99999999999"}, "--seed"},
       {{"--what"}, "unknown option"},
+      // Frame times the frame's float cannot carry, and runs the frame counter cannot count.
+      {{"--dt", "1e-50"}, "--dt 1e-50 is too small for a frame time: as the frame's float it is 0"},
+      {{"--dt", "1e-40"}, "--dt 1e-40 is too small for a frame time: as the frame's float it is a denormal number"},
+      {{"--dt", "1e-9"}, "a run of 30 s at frame time 1E-09 s needs 30000000849 frames, more than the frame counter holds"},
+      {{"--seconds", "1e9", "--dt", "0.1"}, "needs 9999999851 frames"},
+      // Empty paths would silently mean the defaults: the user's own store, the shipped content.
+      {{"--store", ""}, "--store needs a path, got ''"},
+      {{"--content", ""}, "--content needs a path, got ''"},
+      {{"--input", ""}, "--input needs a path, got ''"},
   };
   for (const Case& c : bad) {
     error.clear();

@@ -254,5 +254,45 @@ TEST_F(MalformedSceneTest, BuildListErrors) {
   EXPECT_THROW((void)LoadBuildList(_dir / "Elsewhere"), ContentError);
 }
 
+TEST_F(MalformedSceneTest, BuildListRefusesPathsOutsideTheFolderAndFilesThatDoNotParse) {
+  Write("Scenes/Ok.json", R"({"name": "Ok"})");
+  std::ofstream(_dir / "Outside.json") << R"({"name": "Outside"})";
+  fs::create_symlink(_dir / "Outside.json", File("Scenes/Link.json"));
+  struct Case {
+    std::string buildList;
+    std::string extraFile, extraText;  // a file nothing refers to
+    std::string error;
+  };
+  const std::string outside = (_dir / "Outside.json").string();
+  const Case cases[] = {
+      {R"({"scenes": ["../Outside.json"]})", "", "",
+       "Content/BuildList.json, field 'scenes[0]': ../Outside.json lies outside the content folder"},
+      {R"({"scenes": ["Scenes/Ok.json", ")" + outside + R"("]})", "", "",
+       "Content/BuildList.json, field 'scenes[1]': " + outside + " lies outside the content folder"},
+      {R"({"scenes": ["Scenes/../../Outside.json"]})", "", "",
+       "Content/BuildList.json, field 'scenes[0]': Scenes/../../Outside.json lies outside the content folder"},
+      {R"({"scenes": ["Scenes/Link.json"]})", "", "",
+       "Content/BuildList.json, field 'scenes[0]': Scenes/Link.json lies outside the content folder"},
+      {R"({"scenes": ["Scenes/Ok.json"]})", "Settings/Unused.json", "{\"id\": \"unused\",",
+       "Content/Settings/Unused.json: not valid JSON: parse error at line 1, column 17: syntax error while parsing "
+       "object key - unexpected end of input; expected string literal"},
+      {R"({"scenes": ["Scenes/Ok.json"]})", "Settings/Nul.json", std::string("{\"id\": \"nul\"}\0trailing text", 28),
+       "Content/Settings/Nul.json: not valid JSON: parse error at line 1, column 14: a NUL byte, which JSON text never holds"},
+  };
+  for (const Case& c : cases) {
+    Write("BuildList.json", c.buildList);
+    if (!c.extraFile.empty()) Write(c.extraFile, c.extraText);
+    try {
+      (void)LoadBuildList(_dir / "Content");
+      ADD_FAILURE() << "no error for " << c.buildList << " " << c.extraFile;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+    if (!c.extraFile.empty()) fs::remove(File(c.extraFile));
+  }
+  Write("BuildList.json", R"({"scenes": ["Scenes/Ok.json", "Scenes/./Ok.json"]})");
+  EXPECT_EQ(LoadBuildList(_dir / "Content").size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -77,6 +77,9 @@ TEST(ScriptedInputTest, LoadFileNamesAFileThatIsMissing) {
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.Error(), path.string() + ":2: unknown command 'bogus' (expected joystick, key or touch)");
   std::filesystem::remove(path);
+
+  const auto folder = std::filesystem::temp_directory_path();
+  EXPECT_EQ(ScriptedInput::LoadFile(folder).Error(), folder.string() + ": is a folder, not an input script");
 }
 
 TEST(ScriptedInputTest, LinesApplyInTheFrameTheirTimeComes) {

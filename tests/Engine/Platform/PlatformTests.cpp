@@ -77,6 +77,19 @@ TEST(AnalyticsTest, EveryCallIsRecordedAndPrintedAsAJsonLine) {
   EXPECT_EQ(events[6].percent, 0.25f);
 }
 
+TEST(AnalyticsTest, TheRecorderKeepsOnlyTheLatestCallsButTheStreamGetsThemAll) {
+  World world;
+  StreamCapture stream;
+  const size_t calls = AnalyticsRecorder::kCapacity * 3 + 5;
+  for (size_t i = 0; i < calls; ++i) AnalyticsSdk::DesignEvent("Average FPS: " + std::to_string(i));
+  const AnalyticsRecorder& recorder = AnalyticsSdk::recorder();
+  EXPECT_EQ(stream.lines.size(), calls);
+  EXPECT_EQ(recorder.recordedCount(), calls);
+  ASSERT_EQ(recorder.events().size(), AnalyticsRecorder::kCapacity);
+  EXPECT_EQ(recorder.events().front().name, "Average FPS: " + std::to_string(calls - AnalyticsRecorder::kCapacity));
+  EXPECT_EQ(recorder.events().back().name, "Average FPS: " + std::to_string(calls - 1));
+}
+
 TEST(AnalyticsTest, LinesCarryTheFrameAndTime) {
   World world;
   world.Tick(0.5f);

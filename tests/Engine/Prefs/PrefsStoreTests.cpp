@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
+#include <variant>
+#include <vector>
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +22,7 @@
 #include "Engine/Prefs/MemoryPrefsStore.h"
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Prefs/SqlitePrefsStore.h"
+#include "Support/ChildProcess.h"
 
 namespace engine {
 namespace {
@@ -135,6 +141,28 @@ TEST_P(PrefsStoreContract, NaNIsRefusedWithAnError) {
   _store->SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(_store->GetFloat("volume"), 0.5f);
   EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "refused to store NaN under 'volume'"));
+}
+
+TEST_P(PrefsStoreContract, GetGivesTheValueWithItsTypeAndKeepBackupCopiesIt) {
+  PrefsStore& s = *_store;
+  s.SetInt("i", 1);
+  s.SetFloat("f", -0.0f);
+  s.SetString("s", "-");
+  EXPECT_EQ(s.Get("i"), PrefsValue(int32_t{1}));
+  ASSERT_TRUE(s.Get("f") && std::holds_alternative<float>(*s.Get("f")));
+  EXPECT_TRUE(std::signbit(std::get<float>(*s.Get("f"))));
+  EXPECT_EQ(s.Get("s"), PrefsValue(std::string("-")));
+  EXPECT_EQ(s.Get("missing"), std::nullopt);
+
+  s.SetString("record", "{broken");
+  EXPECT_EQ(s.KeepBackup("record"), "record.backup-1");
+  EXPECT_EQ(s.KeepBackup("record"), "record.backup-1") << "the same value is kept once";
+  s.SetInt("record", 7);
+  EXPECT_EQ(s.KeepBackup("record"), "record.backup-2");
+  EXPECT_EQ(s.GetString("record.backup-1"), "{broken");
+  EXPECT_EQ(s.GetInt("record.backup-2"), 7);
+  EXPECT_EQ(s.KeepBackup("missing"), "");
+  EXPECT_FALSE(s.HasKey("missing.backup-1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,6 +308,166 @@ TEST_F(SqlitePrefsStoreTest, KilledMidBurstKeepsEveryAcknowledgedWrite) {
   }
 }
 
+TEST_F(SqlitePrefsStoreTest, ANewStoreNeverHasARollbackJournal) {
+  // A kill while a rollback journal exists leaves a hot journal; a new store goes to WAL before its
+  // first write, so none is ever made.
+  fs::create_directories(_path.parent_path());
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, _path.parent_path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  OpenOrFail(_path)->SetInt("k", 1);
+  std::vector<std::string> made;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len) made.emplace_back(event->name);
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  EXPECT_NE(std::find(made.begin(), made.end(), "prefs.db-wal"), made.end());
+  EXPECT_EQ(std::find(made.begin(), made.end(), "prefs.db-journal"), made.end());
+}
+
+TEST_F(SqlitePrefsStoreTest, AHotJournalIsRolledBackNotSetAside) {
+  {
+    auto store = OpenOrFail(_path);
+    ASSERT_TRUE(store);
+    store->SetString("kept", "progress");
+  }
+  // A writer in rollback-journal mode dies mid-transaction after spilling pages into the file.
+  const std::string child = testing_support::RunInChild([this] {
+    sqlite3* db = nullptr;
+    sqlite3_open(_path.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN;"
+                 "UPDATE prefs SET value = 'lost' WHERE key = 'kept';", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 2000; ++i) {
+      const std::string sql = "INSERT INTO prefs VALUES ('spill " + std::to_string(i) + "', '" + std::string(300, 'x') + "')";
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    _exit(0);  // no commit, no rollback, no close
+    return std::string();
+  });
+  ASSERT_TRUE(fs::exists(_path.string() + "-journal")) << child;
+
+  LogCapture log;
+  auto store = OpenOrFail(_path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(log.Count(LogType::Error), 0);
+  EXPECT_EQ(store->GetString("kept"), "progress");
+  EXPECT_FALSE(store->HasKey("spill 0"));
+  EXPECT_FALSE(fs::exists(_path.string() + ".corrupt-1"));
+  EXPECT_FALSE(fs::exists(_path.string() + "-journal"));
+  EXPECT_EQ(RunSql(_path, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(RunSql(_path, "PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqlitePrefsStoreTest, FirstRunsAtOnceOnANewStoreAllSucceed) {
+  constexpr int kRounds = 6;
+  constexpr int kProcesses = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    const fs::path path = _dir.Path() / ("round" + std::to_string(round)) / "prefs.db";
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    std::vector<int> outputs;
+    for (int p = 0; p < kProcesses; ++p) {
+      int out[2];
+      ASSERT_EQ(pipe(out), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(gate[1]);
+        close(out[0]);
+        char go;
+        [[maybe_unused]] const ssize_t opened = read(gate[0], &go, 1);  // returns once the gate closes
+        LogCapture log;
+        std::string result = "ok";
+        Result<std::unique_ptr<SqlitePrefsStore>> store = SqlitePrefsStore::Open(path);
+        if (!store) result = store.Error();
+        else store.Value()->SetInt("run " + std::to_string(p), p);
+        for (const LogEntry& entry : log.Entries())
+          if (entry.type != LogType::Log) result += "; logged: " + entry.message;
+        testing_support::WriteAll(out[1], result);
+        _exit(0);
+      }
+      close(out[1]);
+      children.push_back(child);
+      outputs.push_back(out[0]);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (int p = 0; p < kProcesses; ++p) {
+      EXPECT_EQ(testing_support::ReadAll(outputs[static_cast<size_t>(p)]), "ok") << "round " << round << ", process " << p;
+      close(outputs[static_cast<size_t>(p)]);
+      waitpid(children[static_cast<size_t>(p)], nullptr, 0);
+    }
+    LogCapture log;
+    auto store = OpenOrFail(path);
+    ASSERT_TRUE(store);
+    for (int p = 0; p < kProcesses; ++p) EXPECT_EQ(store->GetInt("run " + std::to_string(p), -1), p);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt-1"));
+  }
+}
+
+// ---- stores this user may not use as they are ----
+
+struct Permissions {
+  const char* name;
+  bool makeStore;
+  fs::perms file;
+  fs::perms folder;
+  const char* problem;  // after "Preference store '<path>'"; {folder} stands for the folder
+};
+
+class StorePermissions : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<Permissions> {};
+
+TEST_P(StorePermissions, RefuseWithTheMissingPermissionAndLeaveTheStoreAsItIs) {
+  const Permissions& c = GetParam();
+  fs::create_directories(_path.parent_path());
+  if (c.makeStore) OpenOrFail(_path)->SetString("progress", "level 9");
+  const std::string before = c.makeStore ? ReadFile(_path) : "";
+  testing_support::GiveToUnprivileged(_dir.Path());
+  if (c.makeStore) fs::permissions(_path, c.file);
+  fs::permissions(_path.parent_path(), c.folder);
+
+  const std::string error = testing_support::RunInChild(
+      [this] {
+        Result<std::unique_ptr<SqlitePrefsStore>> store = SqlitePrefsStore::Open(_path);
+        return store ? std::string("opened") : store.Error();
+      },
+      true);
+  fs::permissions(_path.parent_path(), fs::perms::owner_all);
+  std::string expected = std::string("Preference store '") + _path.string() + "'" + c.problem;
+  if (const size_t at = expected.find("{folder}"); at != std::string::npos)
+    expected.replace(at, 8, "'" + _path.parent_path().string() + "'");
+  EXPECT_EQ(error, expected);
+  EXPECT_FALSE(fs::exists(_path.string() + ".corrupt-1"));
+  if (c.makeStore) {
+    fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(_path), before);
+    EXPECT_EQ(OpenOrFail(_path)->GetString("progress"), "level 9");
+  } else {
+    EXPECT_FALSE(fs::exists(_path));
+  }
+}
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kFolderReadOnly = kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StorePermissions,
+    ::testing::Values(
+        Permissions{"ReadOnlyFile", true, kReadOnly, fs::perms::owner_all, " cannot be written: no write permission on the file"},
+        Permissions{"UnreadableFile", true, fs::perms::none, fs::perms::owner_all, " cannot be read: no read permission on the file"},
+        Permissions{"ReadOnlyFolder", true, kReadOnly | fs::perms::owner_write, kFolderReadOnly,
+                    " cannot be written: no write permission on its folder {folder}"},
+        Permissions{"NewStoreInReadOnlyFolder", false, fs::perms::none, kFolderReadOnly,
+                    " cannot be written: no write permission on its folder {folder}"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // ---- files that are not a usable store ----
 
 struct BadFile {
@@ -347,30 +535,57 @@ TEST_P(BadStoreFile, IsSetAsideWithAClearErrorAndAFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadStoreFile,
     ::testing::Values(BadFile{"RandomBytes", RandomBytes, "is not a database"},
-                      BadFile{"Truncated", TruncatedStore, "is corrupt"},
-                      BadFile{"ForeignSchema", ForeignDatabase, "is a database of another program (tables: users)"},
+                      BadFile{"Truncated", TruncatedStore, "is corrupt"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Someone's data, only not ours to use: refused, never moved.
+class UnusableStoreFile : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnusableStoreFile, IsRefusedAndLeftAsItIs) {
+  fs::create_directories(_path.parent_path());
+  GetParam().make(_path);
+  const std::string original = ReadFile(_path);
+  LogCapture log;
+  Result<std::unique_ptr<SqlitePrefsStore>> store = SqlitePrefsStore::Open(_path);
+  EXPECT_EQ(store.Error(), "Preference store '" + _path.string() + "' " + GetParam().reason + "; it was left as it is");
+  EXPECT_EQ(ReadFile(_path), original);
+  EXPECT_FALSE(fs::exists(_path.string() + ".corrupt-1"));
+  EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableStoreFile,
+    ::testing::Values(BadFile{"ForeignSchema", ForeignDatabase, "is a database of another program (tables: users)"},
                       BadFile{"NewerVersion", NewerStoreVersion, "has unknown store version 7"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SqlitePrefsStoreTest, ASetAsideFileTakesItsWalAlong) {
-  // A foreign database whose rows are still only in its WAL, as after a crash.
+  // A store with a damaged page in its file and its latest write still only in its WAL, as after a
+  // crash.
   const fs::path elsewhere = _dir.Path() / "other.db";
-  sqlite3* db = nullptr;
-  sqlite3_open(elsewhere.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode = WAL; CREATE TABLE users (name TEXT); INSERT INTO users VALUES ('ann');",
-               nullptr, nullptr, nullptr);
-  fs::create_directories(_path.parent_path());
-  fs::copy_file(elsewhere, _path);
-  fs::copy_file(elsewhere.string() + "-wal", _path.string() + "-wal");
-  sqlite3_close(db);
+  {
+    auto store = OpenOrFail(elsewhere);
+    for (int i = 0; i < 400; ++i) store->SetString("key " + std::to_string(i), std::string(200, 'x'));
+    store->Save();
+    store->SetInt("zz only in the wal", 1);
+    fs::create_directories(_path.parent_path());
+    fs::copy_file(elsewhere, _path);
+    fs::copy_file(elsewhere.string() + "-wal", _path.string() + "-wal");
+  }
+  const std::string page(4096, '\xff');
+  std::fstream file(_path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(fs::file_size(_path) / 2 / 4096 * 4096));
+  file.write(page.data(), static_cast<std::streamsize>(page.size()));
+  file.close();
+  const std::string wal = ReadFile(_path.string() + "-wal");
+  ASSERT_FALSE(wal.empty());
 
   LogCapture log;
   auto store = OpenOrFail(_path);
   ASSERT_TRUE(store);
-  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "is a database of another program (tables: users)"));
-  store->SetInt("k", 1);
-  EXPECT_EQ(RunSql(_path, "SELECT group_concat(name) FROM sqlite_schema"), "prefs");
-  EXPECT_EQ(RunSql(_path.string() + ".corrupt-1", "SELECT name FROM users"), "ann");
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "is corrupt"));
+  EXPECT_FALSE(store->HasKey("zz only in the wal"));
+  EXPECT_TRUE(ReadFile(_path.string() + ".corrupt-1-wal") == wal) << "the WAL went along with its file";
 }
 
 TEST_F(SqlitePrefsStoreTest, AnEmptyFileBecomesAStore) {
@@ -384,17 +599,6 @@ TEST_F(SqlitePrefsStoreTest, AnEmptyFileBecomesAStore) {
   EXPECT_FALSE(fs::exists(_path.string() + ".corrupt-1"));
 }
 
-TEST_F(SqlitePrefsStoreTest, AnUnreadableFileIsSetAside) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  OpenOrFail(_path)->SetInt("k", 1);
-  fs::permissions(_path, fs::perms::none);
-  LogCapture log;
-  auto store = OpenOrFail(_path);
-  ASSERT_TRUE(store);
-  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "' cannot be opened")) << log.Entries().size();
-  EXPECT_TRUE(fs::exists(_path.string() + ".corrupt-1"));
-}
-
 TEST_F(SqlitePrefsStoreTest, OpenFailsClearlyWhenNoStoreCanBeMade) {
   fs::create_directories(_path);  // a directory where the file should be
   Result<std::unique_ptr<SqlitePrefsStore>> onDirectory = SqlitePrefsStore::Open(_path);
@@ -403,7 +607,8 @@ TEST_F(SqlitePrefsStoreTest, OpenFailsClearlyWhenNoStoreCanBeMade) {
   WriteFile(_dir.Path() / "file", "x");
   const fs::path underFile = _dir.Path() / "file" / "prefs.db";
   Result<std::unique_ptr<SqlitePrefsStore>> underAFile = SqlitePrefsStore::Open(underFile);
-  EXPECT_TRUE(underAFile.Error().starts_with("Preference store '" + underFile.string() + "': cannot create its directory"))
+  EXPECT_TRUE(underAFile.Error().starts_with("Preference store '" + underFile.string() + "': cannot create its folder '" +
+                                            underFile.parent_path().string() + "'"))
       << underAFile.Error();
 }
 

@@ -241,6 +241,9 @@ TEST(Fields, HostileTextIsAnErrorNotACrash) {
   ASSERT_FALSE(truncated.Ok());
   EXPECT_TRUE(truncated.Error().starts_with("parse error at line 1, column 8: syntax error while parsing value - unexpected end of input")) << truncated.Error();
   EXPECT_FALSE(JsonDocument::Parse("{\"a\":\"\xFF\"}").Ok());
+  // The library would stop at a NUL byte and take the text before it.
+  EXPECT_EQ(JsonDocument::Parse(std::string("{\"a\": 1}\n\0 and more", 19)).Error(),
+            "parse error at line 2, column 1: a NUL byte, which JSON text never holds");
 }
 
 TEST(Fields, SetFieldByName) {

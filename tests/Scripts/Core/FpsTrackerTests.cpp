@@ -12,6 +12,15 @@
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Core/FpsTracker.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Engine/Platform/AnalyticsSdk.h"
+#include "Engine/Prefs/PlayerPrefs.h"
+#include "Scripts/Support/ShippedGame.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 namespace Scripts::Core {
 namespace {
@@ -149,6 +158,44 @@ TEST_F(FpsTrackerTest, AnAbsurdRateIsClampedToItsCell) {
   Inject();
   world.Tick(1e-7f);  // ten million frames a second
   EXPECT_EQ(tracker->FpsValues()[0], 32767);
+}
+
+// Bytes the program holds on the heap now (freed blocks, and the sanitizer's quarantine, excluded).
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+TEST(FpsTrackerLongRunTest, AHundredThousandSecondsOfFastPushesKeepMemoryFlat) {
+  engine::PrefsScope prefs;
+  int errors = 0;  // counted, not kept: the sink must not grow either
+  const int sink = engine::Debug::AddSink([&errors](const engine::LogEntry& e) { errors += e.type == engine::LogType::Error; });
+  {
+    engine::World world(0);
+    engine::Random::InitState(0);
+    Testing::ShippedGame game(world);
+    FpsTracker* tracker = world.FindObjectOfType<FpsTracker>();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(engine::SetField(*tracker, "_pushCooldown", "0.01").Ok());
+    ASSERT_TRUE(engine::SetField(*tracker, "_checkFpsCooldown", "0.01").Ok());
+    const engine::AnalyticsRecorder& recorder = engine::AnalyticsSdk::recorder();
+
+    // One-second frames: a push every frame once the sample ring is full.
+    for (int second = 0; second < 2000; ++second) world.Tick(1.0f);
+    const size_t warm = HeapInUse();
+    const size_t pushedWarm = recorder.recordedCount();
+    for (int second = 2000; second < 100000; ++second) world.Tick(1.0f);
+    const size_t end = HeapInUse();
+
+    EXPECT_GE(recorder.recordedCount() - pushedWarm, 97000u);
+    EXPECT_LE(recorder.events().size(), engine::AnalyticsRecorder::kCapacity);
+    EXPECT_LT(end, warm + 256 * 1024) << "grew by " << (end - warm) << " bytes";
+  }
+  engine::Debug::RemoveSink(sink);
+  EXPECT_EQ(errors, 0);
 }
 
 }  // namespace

@@ -105,18 +105,18 @@ TEST_F(SavedRecordStoreTest, AnEmptyStringIsNoRecord) {
   EXPECT_TRUE(GameProgression::LoadData<PurchaseData>(*_zone).CostDataList().empty());
 }
 
-struct BadText {
+struct BadValue {
   const char* what;
-  const char* text;
+  engine::PrefsValue value;
   const char* reason;  // part of the warning
 };
 
-class UnreadableRecord : public SavedRecordStoreTest, public ::testing::WithParamInterface<BadText> {};
+class UnreadableRecord : public SavedRecordStoreTest, public ::testing::WithParamInterface<BadValue> {};
 
-TEST_P(UnreadableRecord, IsLoggedAndReadAsANewRecordUntilTheNextSave) {
-  const BadText& bad = GetParam();
+TEST_P(UnreadableRecord, IsKeptUnderABackupKeyBeforeASaveReplacesIt) {
+  const BadValue& bad = GetParam();
   const std::unique_ptr<SaveKey> hero = MakeSaveKey("Hero");
-  PlayerPrefs::SetString("Hero_Save_Data", bad.text);
+  PlayerPrefs::Store().Set("Hero_Save_Data", bad.value);
 
   engine::LogCapture log;
   const PlayerData record = GameProgression::LoadData<PlayerData>(*hero);
@@ -124,32 +124,44 @@ TEST_P(UnreadableRecord, IsLoggedAndReadAsANewRecordUntilTheNextSave) {
   EXPECT_EQ(record.CurrentSpeedLevel(), 1);
   EXPECT_EQ(record.CurrentInventoryLevel(), 1);
   ASSERT_EQ(log.Count(engine::LogType::Warning), 1);
-  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, "Stored \"Hero_Save_Data\" is not a "));
-  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, bad.reason)) << log.Entries()[0].message;
-  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, "using a new record until the next save"));
+  const std::string& warning = log.Entries()[0].message;
+  EXPECT_TRUE(warning.starts_with("Stored value of 'Hero_Save_Data' is not a PlayerData (")) << warning;
+  EXPECT_NE(warning.find(bad.reason), std::string::npos) << warning;
+  EXPECT_TRUE(warning.ends_with("); kept it as 'Hero_Save_Data.backup-1' and using the default")) << warning;
+  EXPECT_EQ(PlayerPrefs::Get("Hero_Save_Data.backup-1"), bad.value);
 
-  // Reading left the text alone; only a save replaces it.
-  EXPECT_EQ(PlayerPrefs::GetString("Hero_Save_Data"), bad.text);
-  EXPECT_TRUE(GameProgression::HasData(*hero));
+  // Read again (another run before any save): the one backup serves.
+  GameProgression::LoadData<PlayerData>(*hero);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Hero_Save_Data.backup-2"));
   GameProgression::SaveData(*hero, record);
   EXPECT_EQ(PlayerPrefs::GetString("Hero_Save_Data"),
             R"({"_money":0,"_currentSpeedLevel":1,"_currentInventoryLevel":1})");
+  EXPECT_EQ(PlayerPrefs::Get("Hero_Save_Data.backup-1"), bad.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SavedRecords, UnreadableRecord,
-    ::testing::Values(BadText{"NotJson", "not json", "invalid JSON"},
-                      BadText{"Truncated", R"({"_money":12,"_currentSpee)", "invalid JSON"},
-                      BadText{"NotAnObject", "[1,2,3]", "expected object, got array"},
-                      BadText{"WrongFieldKind", R"({"_money":"lots"})", "field '_money'"},
-                      BadText{"FractionalLevel", R"({"_money":1,"_currentSpeedLevel":1.5})", "field '_currentSpeedLevel'"},
-                      BadText{"TooLarge", R"({"_money":99999999999})", "field '_money'"}),
-    [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.what); });
+    ::testing::Values(BadValue{"NotJson", std::string("not json"), "invalid JSON"},
+                      BadValue{"Truncated", std::string(R"({"_money":12,"_currentSpee)"), "invalid JSON"},
+                      BadValue{"NotAnObject", std::string("[1,2,3]"), "expected object, got array"},
+                      BadValue{"WrongFieldKind", std::string(R"({"_money":"lots"})"), "field '_money'"},
+                      BadValue{"FractionalLevel", std::string(R"({"_money":1,"_currentSpeedLevel":1.5})"),
+                               "field '_currentSpeedLevel'"},
+                      BadValue{"TooLarge", std::string(R"({"_money":99999999999})"), "field '_money'"},
+                      BadValue{"TextAfterANul", std::string("{\"_money\":40}\0junk", 16), "NUL byte"},
+                      BadValue{"AnInteger", int32_t{40}, "it holds an integer, not text"},
+                      BadValue{"AFloat", 2.5f, "it holds a float, not text"}),
+    [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.what); });
 
-TEST_F(SavedRecordStoreTest, ARecordStoredUnderAnotherTypeIsNoRecord) {
-  PlayerPrefs::SetInt("Building_Trigger_Sawmill_Save_Data", 5);
-  EXPECT_FALSE(GameProgression::HasData(*_zone));
-  EXPECT_TRUE(GameProgression::LoadData<PurchaseData>(*_zone).CostDataList().empty());
+TEST_F(SavedRecordStoreTest, ADifferentBadValueLaterGetsItsOwnBackup) {
+  const std::unique_ptr<SaveKey> hero = MakeSaveKey("Hero");
+  engine::LogCapture log;
+  PlayerPrefs::SetString("Hero_Save_Data", "first");
+  GameProgression::LoadData<PlayerData>(*hero);
+  PlayerPrefs::SetString("Hero_Save_Data", "second");
+  GameProgression::LoadData<PlayerData>(*hero);
+  EXPECT_EQ(PlayerPrefs::GetString("Hero_Save_Data.backup-1"), "first");
+  EXPECT_EQ(PlayerPrefs::GetString("Hero_Save_Data.backup-2"), "second");
 }
 
 }  // namespace

@@ -14,15 +14,16 @@
 // Loading writes the observable's Value (so its earlier listeners hear it only when it differs).
 // The write-back listener replays at once, so after ConnectPref the key always exists, holding the
 // default if nothing was stored. The key is used as given. Nothing is flushed: the code that changes
-// the value saves the store when it must. Stored JSON that does not read as a T logs a warning and
-// the default is used (and written back).
+// the value saves the store when it must. A stored value that does not read as a T (bad JSON, or not
+// text) is first kept under a backup key (PlayerPrefs::KeepUnreadable, with a warning); then the
+// default is used and written back.
 //
 // Connect each observable once; the write-back listener lasts as long as the observable.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
-#include "Engine/Core/Debug.h"
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Serialization/Fields.h"
 #include "Engine/Serialization/Json.h"
@@ -51,11 +52,12 @@ class ObservableUtils {
     } else {
       static_assert(engine::Serializable<T>, "ConnectPref stores other types as JSON: T needs a FieldCodec");
       T loaded = defaultValue;
-      if (PlayerPrefs::HasKey(key)) {
+      if (const std::optional<engine::PrefsValue> stored = PlayerPrefs::Get(key)) {
+        const std::string* text = std::get_if<std::string>(&*stored);
         std::string error;
-        if (!ReadJson(PlayerPrefs::GetString(key), loaded, error)) {
-          engine::Debug::LogWarning("Stored value of '" + key + "' is not a " + ObservableTypeName<T>() + " (" + error +
-                                    "); using the default");
+        if (!text) error = std::string("it holds ") + engine::PrefsTypeName(*stored) + ", not text";
+        if (!text || !ReadJson(*text, loaded, error)) {
+          PlayerPrefs::KeepUnreadable(key, ObservableTypeName<T>(), error);
           loaded = defaultValue;
         }
       }

@@ -162,13 +162,20 @@ TEST_F(ConnectPrefTest, OtherTypesAreStoredAsJson) {
   EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(ConnectPrefTest, UnreadableJsonFallsBackToTheDefaultWithAWarning) {
-  PlayerPrefs::SetString("progress", R"({"level":"high"})");
-  ObservableData<Progress> progress;
-  ObservableUtils::ConnectPref(progress, "progress", Progress{4, {}});
-  EXPECT_EQ(progress.Value().level, 4);
-  EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, "Stored value of 'progress' is not a Progress"));
-  EXPECT_EQ(PlayerPrefs::GetString("progress"), R"({"level":4,"stars":[]})") << "the default replaces it";
+TEST_F(ConnectPrefTest, AnUnreadableStoredValueIsKeptBeforeTheDefaultReplacesIt) {
+  const engine::PrefsValue bad[] = {std::string(R"({"level":"high"})"), int32_t{3}};
+  for (const engine::PrefsValue& value : bad) {
+    log.Clear();
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Store().Set("progress", value);
+    ObservableData<Progress> progress;
+    ObservableUtils::ConnectPref(progress, "progress", Progress{4, {}});
+    EXPECT_EQ(progress.Value().level, 4);
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, "Stored value of 'progress' is not a Progress ("));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogType::Warning, "kept it as 'progress.backup-1' and using the default"));
+    EXPECT_EQ(PlayerPrefs::Get("progress.backup-1"), value);
+    EXPECT_EQ(PlayerPrefs::GetString("progress"), R"({"level":4,"stars":[]})") << "the default replaces it";
+  }
 }
 
 TEST(ConnectPrefFileTest, ValueSurvivesARestart) {
