@@ -33,6 +33,11 @@ class PrefsStore {
   // Makes every write so far durable. Writes are already safe against a crash or kill of the
   // process when Set returns; Save also covers a power loss.
   virtual void Save() = 0;
+
+  // Writes between Begin and End land together or not at all (a kill in between loses them all).
+  // Pairs nest; only the outermost End commits. Stores without a journal ignore them.
+  virtual void BeginTransaction() {}
+  virtual void EndTransaction() {}
 };
 
 }  // namespace engine
