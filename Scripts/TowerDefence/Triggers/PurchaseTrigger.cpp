@@ -56,14 +56,6 @@ void PurchaseTrigger::Initialize(engine::IObjectResolver& resolver) {
   _initialized = true;
 }
 
-void PurchaseTrigger::Start() {
-  // The level is read lazily: a zone that the hero never stands in needs no level.
-  if (_objectResolver == nullptr && !_reportedUninitialized) {
-    _reportedUninitialized = true;
-    engine::Debug::LogError("PurchaseTrigger: never initialised by a building; it takes no payment", this);
-  }
-}
-
 std::vector<IPurchaseCallback*> PurchaseTrigger::Callbacks() const {
   std::vector<IPurchaseCallback*> callbacks;
   for (const engine::Ref<IPurchaseCallback>& ref : _callbacks)
@@ -183,7 +175,7 @@ void PurchaseTrigger::OnDestroy() {
 
 void PurchaseTrigger::FixedUpdate() {
   if (!_initialized) {
-    if (!_reportedUninitialized) {
+    if (IsPlayerInTrigger() && !_reportedUninitialized) {
       _reportedUninitialized = true;
       engine::Debug::LogError("PurchaseTrigger: never initialised by a building; it takes no payment", this);
     }

@@ -59,7 +59,6 @@ class PurchaseTrigger : public PlayerIdleTrigger, public Progression::ISaveable 
   // Once, from the owning building's injection: services, callbacks, detached from its parent, the
   // stored remaining cost.
   void Initialize(engine::IObjectResolver& resolver);
-  void Start() override;
   void FixedUpdate() override;
   void OnDestroy() override;
 

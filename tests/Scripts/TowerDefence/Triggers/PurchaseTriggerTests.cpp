@@ -1,0 +1,172 @@
+// Pay-in zones in a level built in code: the pacing of packets, the order holders and rows are paid
+// in, the remaining cost kept over a restart, completion once, zones that cannot complete.
+#include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Physics/SphereCollider.h"
+#include "Scripts/Units/Player/PlayerMovement.h"
+#include "Scripts/Buildings/Base/FakeBuilding.h"
+#include "Scripts/Buildings/Nodes/UnlockBuildingNode.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseWeaponCallback.h"
+#include "tests/Scripts/Levels/LevelFlowFixture.h"
+
+namespace Scripts::TowerDefence::Triggers {
+namespace {
+
+using Money::ResourceType;
+using Progression::GameProgression;
+
+class PayInTest : public Levels::Testing::LevelFlowTest {
+ protected:
+  static constexpr float kStep = 0.02f;
+
+  // A building whose zone is open, costing these rows.
+  PurchaseTrigger* AddZone(const std::string& name, const std::string& cost) {
+    auto* building = engine::GameObject::Create(name)->AddComponent<Buildings::Base::FakeBuilding>();
+    zone = engine::GameObject::Create(name + " Zone")->AddComponent<PurchaseTrigger>();
+    EXPECT_TRUE(engine::SetFieldRef(*zone, "_purchaseKey", AddSaveKey("Building_Trigger_" + name)).Ok());
+    EXPECT_TRUE(engine::SetFieldRef(*zone, "_farAwayCenter", zone->transform()).Ok());
+    EXPECT_TRUE(engine::SetField(*zone, "_farAwayRadius", "5").Ok());
+    EXPECT_TRUE(engine::SetField(*zone, "_purchaseData", R"({"_costData":)" + cost + "}").Ok());
+    EXPECT_TRUE(engine::SetFieldRef(*building, "_purchaseTrigger", zone).Ok());
+    EXPECT_TRUE(engine::SetFieldRef(*building, "_saveKey", AddSaveKey(name)).Ok());
+    engine::PlayerPrefs::SetInt("Building_Trigger_" + name + "_Unlocked", 1);
+    listed.push_back(building);
+    EXPECT_TRUE(engine::SetFieldRefs(*buildings, "_buildings", listed).Ok());
+    return zone;
+  }
+  void Load() {
+    Build();
+    container->Inject(*buildings);
+    heroCollider = hero->gameObject()->AddComponent<engine::SphereCollider>();
+    zone->Purchased.Subscribe([this] { ++purchasedEvents; });
+  }
+  void Enter() { zone->OnTriggerEnter(heroCollider); }
+  int Crystals() const { return hero->Resources().Crystals().Value(); }
+  // Ticks 0.02 s steps for that long, recording each drop of the hero's crystals with its time.
+  std::vector<std::pair<float, int>> PayFor(float seconds) {
+    std::vector<std::pair<float, int>> packets;
+    const int steps = static_cast<int>(seconds / kStep + 0.5f);
+    for (int i = 1; i <= steps; ++i) {
+      const int before = Crystals();
+      world.Tick(kStep);
+      if (Crystals() != before) packets.emplace_back(static_cast<float>(i) * kStep, before - Crystals());
+    }
+    return packets;
+  }
+
+  std::vector<engine::Object*> listed;
+  PurchaseTrigger* zone = nullptr;
+  engine::Collider* heroCollider = nullptr;
+  int purchasedEvents = 0;
+};
+
+TEST_F(PayInTest, OneRowWithAmpleCrystalsPaysOnTheRampedTimeline) {
+  AddZone("Shop", R"([{"_resourceType":0,"_amount":1000}])");
+  Load();
+  hero->Resources().Crystals().Add(5000);
+  Enter();
+  const auto packets = PayFor(2.12f);
+  const std::vector<std::pair<float, int>> expected{{0.12f, 10}, {0.46f, 36}, {0.66f, 24}, {0.92f, 29}, {1.16f, 28},
+                                                    {1.40f, 28}, {1.64f, 28}, {1.88f, 28}, {2.12f, 28}};
+  ASSERT_EQ(packets.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(packets[i].first, expected[i].first, 1e-4f) << "packet " << i;
+    EXPECT_EQ(packets[i].second, expected[i].second) << "packet " << i;
+  }
+  EXPECT_EQ(zone->PurchaseData().CostDataList()[0].Amount(), 1000 - 10 - 36 - 24 - 29 - 5 * 28);
+}
+
+TEST_F(PayInTest, MovingPausesThePaymentAndLeavingRestartsTheEntryDelay) {
+  AddZone("Shop", R"([{"_resourceType":0,"_amount":1000}])");
+  Load();
+  hero->Resources().Crystals().Add(5000);
+  hero->Movement().SetDirection({1, 0, 0});
+  Enter();
+  EXPECT_TRUE(PayFor(0.5f).empty()) << "a moving hero pays nothing";
+  hero->Movement().SetDirection({0, 0, 0});
+  EXPECT_NEAR(PayFor(0.2f).at(0).first, 0.12f, 1e-4f);
+  // Far away and back: the 0.1 s entry delay runs again.
+  hero->transform()->SetPosition({10, 0, 0});
+  world.Tick(kStep);
+  hero->transform()->SetPosition({0, 0, 0});
+  Enter();
+  EXPECT_NEAR(PayFor(0.2f).at(0).first, 0.12f, 1e-4f);
+  EnterTowerDefence();
+  EXPECT_TRUE(PayFor(1).empty()) << "nothing is paid outside the idle state";
+}
+
+TEST_F(PayInTest, RowsArePaidOnePacketEachPerPassCappedByWhatIsLeftAndWhatIsHeld) {
+  AddZone("Shop", R"([{"_resourceType":0,"_amount":3},{"_resourceType":0,"_amount":0},{"_resourceType":0,"_amount":12}])");
+  Load();
+  hero->Resources().Crystals().Add(14);
+  Enter();
+  const auto packets = PayFor(0.2f);
+  ASSERT_FALSE(packets.empty());
+  // One pass: the first row's 3 (capped by what is left), the empty row nothing, then the
+  // third row's 10-packet capped by the 11 left in the wallet.
+  EXPECT_EQ(packets[0], (std::pair<float, int>{0.12f, 13}));
+  EXPECT_EQ(zone->PurchaseData().CostDataList()[0].Amount(), 0);
+  EXPECT_EQ(zone->PurchaseData().CostDataList()[2].Amount(), 2);
+  EXPECT_EQ(Crystals(), 1);
+  PayFor(1);
+  EXPECT_EQ(Crystals(), 0);
+  EXPECT_EQ(zone->PurchaseData().CostDataList()[2].Amount(), 1) << "a packet waits for what the hero holds";
+  EXPECT_EQ(purchasedEvents, 0);
+}
+
+TEST_F(PayInTest, CompletesOnceAndTheRemainingCostIsSaved) {
+  AddZone("Shop", R"([{"_resourceType":0,"_amount":60}])");
+  Load();
+  hero->Resources().Crystals().Add(30);
+  Enter();
+  PayFor(1);
+  EXPECT_EQ(Crystals(), 0);
+  saveSystem->SaveData();
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Building_Trigger_Shop_Save_Data"),
+            R"({"_costData":[{"_resourceType":0,"_amount":30}]})");
+
+  hero->Resources().Crystals().Add(100);
+  const auto packets = PayFor(1);
+  ASSERT_FALSE(packets.empty());
+  EXPECT_EQ(Crystals(), 70);
+  // These settings carry no item templates: a completing packet with nothing to fly lands at once.
+  EXPECT_EQ(purchasedEvents, 1);
+  EXPECT_TRUE(GameProgression::IsPurchased(*zone->SaveKey()));
+  PayFor(2);
+  EXPECT_EQ(purchasedEvents, 1);
+  EXPECT_EQ(Crystals(), 70) << "a bought zone takes nothing more";
+}
+
+TEST_F(PayInTest, AStoredCostPaidOffWithoutTheFlagCompletesAtLoad) {
+  AddZone("Shop", R"([{"_resourceType":0,"_amount":60}])");
+  engine::PlayerPrefs::SetString("Building_Trigger_Shop_Save_Data", R"({"_costData":[{"_resourceType":0,"_amount":0}]})");
+  Load();
+  EXPECT_EQ(purchasedEvents, 0) << "subscribed after the load";
+  EXPECT_TRUE(GameProgression::IsPurchased(*zone->SaveKey())) << "the run ended during the last flight";
+  hero->Resources().Crystals().Add(100);
+  Enter();
+  PayFor(1);
+  EXPECT_EQ(Crystals(), 100);
+}
+
+TEST_F(PayInTest, AZoneWhoseCallbackCannotCompleteTakesNothingAndHides) {
+  PurchaseTrigger* upgrade = AddZone("Upgrade", R"([{"_resourceType":0,"_amount":60}])");
+  auto* callback = upgrade->gameObject()->AddComponent<UpgradeWeaponCallback>();
+  EXPECT_TRUE(engine::SetFieldRef(*callback, "_weaponTemplate", weaponTemplate).Ok());  // no level above the first
+  Load();
+  hero->Resources().Crystals().Add(100);
+  Enter();
+  PayFor(1);
+  EXPECT_EQ(Crystals(), 100);
+  EXPECT_FALSE(upgrade->gameObject()->activeSelf());
+  EXPECT_EQ(GameProgression::GetLevel(*weaponTemplate->SaveKey()), 1);
+}
+
+}  // namespace
+}  // namespace Scripts::TowerDefence::Triggers
