@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Prefs/SqlitePrefsStore.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseBuildingCallback.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
 #include "Scripts/Buildings/Base/FakeBuilding.h"
 #include "Scripts/Buildings/Nodes/UnlockBuildingNode.h"
@@ -166,6 +172,43 @@ TEST_F(PayInTest, AZoneWhoseCallbackCannotCompleteTakesNothingAndHides) {
   EXPECT_EQ(Crystals(), 100);
   EXPECT_FALSE(upgrade->gameObject()->activeSelf());
   EXPECT_EQ(GameProgression::GetLevel(*weaponTemplate->SaveKey()), 1);
+}
+
+// The process dies right after a purchase completes, with no pause or quit to save on: the store holds
+// the flag, the building's flags and the paid-off cost together.
+TEST_F(PayInTest, AKillRightAfterACompletedPurchaseReloadsToTheWholePurchase) {
+  char pattern[] = "/tmp/pay-in-kill-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path path = std::filesystem::path(pattern) / "prefs.db";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto opened = engine::SqlitePrefsStore::Open(path);
+    if (!opened) _exit(2);
+    engine::PrefsScope store(std::shared_ptr<engine::PrefsStore>(std::move(opened.Value())));
+    AddZone("Shop", R"([{"_resourceType":0,"_amount":60}])");
+    auto* build = zone->gameObject()->AddComponent<PurchaseBuildingCallback>();
+    if (!engine::SetFieldRef(*build, "_building", listed.back()).Ok()) _exit(3);
+    Load();
+    saveSystem->SaveData();  // the last save before the purchase: the whole cost unpaid
+    hero->Resources().Crystals().Add(100);
+    Enter();
+    for (int i = 0; i < 200 && purchasedEvents == 0; ++i) world.Tick(kStep);
+    _exit(purchasedEvents == 1 ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  auto reopened = engine::SqlitePrefsStore::Open(path);
+  ASSERT_TRUE(reopened);
+  engine::PrefsStore& stored = *reopened.Value();
+  EXPECT_EQ(stored.GetInt("Building_Trigger_Shop_IsPurchased"), 1);
+  EXPECT_EQ(stored.GetInt("Shop_Unlocked"), 1) << "the building's own flag, set by its callback";
+  EXPECT_EQ(stored.GetString("Building_Trigger_Shop_Save_Data"), R"({"_costData":[{"_resourceType":0,"_amount":0}]})")
+      << "the payment was saved with the flag";
+  std::error_code ec;
+  std::filesystem::remove_all(pattern, ec);
 }
 
 }  // namespace
