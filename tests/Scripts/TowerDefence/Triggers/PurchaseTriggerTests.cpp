@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,10 +68,50 @@ class PayInTest : public Levels::Testing::LevelFlowTest {
     return packets;
   }
 
+  // A rule of that type met once the key has the status (0: its zone unlocked, 1: bought).
+  Buildings::Nodes::UnlockBySaveKey* Rule(Buildings::Nodes::UnlockBuildingType type, const std::string& key, int status) {
+    auto* node = world.Service<engine::AssetDatabase>()
+                     .Add("rule." + std::to_string(++_rules), std::make_unique<Buildings::Nodes::UnlockBySaveKey>())
+                     .Get();
+    EXPECT_TRUE(engine::SetField(*node, "_unlockBuildingType", std::to_string(static_cast<int>(type))).Ok());
+    EXPECT_TRUE(engine::SetField(*node, "_requiredSaveKeys",
+                                 R"([{"SaveKey":{"asset":")" + key + R"("},"RequiredStatus":)" + std::to_string(status) + "}]")
+                    .Ok());
+    return node;
+  }
+  // A locked building opened by the rule.
+  Buildings::Base::FakeBuilding* AddLocked(const std::string& name, Buildings::Nodes::UnlockBuildingNode* rule) {
+    PurchaseTrigger* kept = zone;
+    AddZone(name, R"([{"_resourceType":0,"_amount":60}])");
+    engine::PlayerPrefs::DeleteKey("Building_Trigger_" + name + "_Unlocked");
+    auto* building = static_cast<Buildings::Base::FakeBuilding*>(listed.back());
+    if (rule) {
+      EXPECT_TRUE(engine::SetFieldRef(*building, "_node", rule).Ok());
+    }
+    lockedZones[name] = zone;
+    zone = kept;
+    return building;
+  }
+  // Frames as the game scope runs them, the camera's queue included; records what appears when.
+  void Run(float seconds, const std::vector<engine::Component*>& watched, std::vector<std::string>& appeared) {
+    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) {
+      cameraService->HandleDemonstrationRequests(kStep);
+      world.Tick(kStep);
+      for (engine::Component* c : watched)
+        if (c->gameObject()->activeSelf() &&
+            std::find(appeared.begin(), appeared.end(), c->gameObject()->name()) == appeared.end())
+          appeared.push_back(c->gameObject()->name());
+    }
+  }
+
   std::vector<engine::Object*> listed;
+  std::map<std::string, PurchaseTrigger*> lockedZones;
   PurchaseTrigger* zone = nullptr;
   engine::Collider* heroCollider = nullptr;
   int purchasedEvents = 0;
+
+ private:
+  int _rules = 0;
 };
 
 TEST_F(PayInTest, OneRowWithAmpleCrystalsPaysOnTheRampedTimeline) {
@@ -172,6 +214,59 @@ TEST_F(PayInTest, AZoneWhoseCallbackCannotCompleteTakesNothingAndHides) {
   EXPECT_EQ(Crystals(), 100);
   EXPECT_FALSE(upgrade->gameObject()->activeSelf());
   EXPECT_EQ(GameProgression::GetLevel(*weaponTemplate->SaveKey()), 1);
+}
+
+TEST_F(PayInTest, APurchaseOpensWhatItsRulesNameAndTheCameraShowsTheCascadeFirst) {
+  using Buildings::Nodes::UnlockBuildingType;
+  AddZone("Shop", R"([{"_resourceType":0,"_amount":10}])");
+  Buildings::Base::Building* shop = static_cast<Buildings::Base::Building*>(listed.back());
+  auto* build = zone->gameObject()->AddComponent<PurchaseBuildingCallback>();
+  ASSERT_TRUE(engine::SetFieldRef(*build, "_building", shop).Ok());
+  // The tower's zone opens once the shop is bought; the gate is built once the tower's zone is open.
+  Buildings::Base::FakeBuilding* gate = AddLocked("Gate", nullptr);
+  AddLocked("Tower", Rule(UnlockBuildingType::Trigger, "Building_Trigger_Shop", 1));
+  ASSERT_TRUE(engine::SetFieldRef(*gate, "_node", Rule(UnlockBuildingType::Building, "Building_Trigger_Tower", 0)).Ok());
+  PurchaseTrigger* towerZone = lockedZones["Tower"];
+  Load();
+  EXPECT_FALSE(gate->gameObject()->activeSelf());
+  EXPECT_FALSE(towerZone->gameObject()->activeSelf());
+  hero->Resources().Crystals().Add(10);
+  Enter();
+  std::vector<std::string> appeared;
+  Run(0.2f, {gate, towerZone}, appeared);
+  EXPECT_EQ(purchasedEvents, 1);
+  EXPECT_TRUE(shop->IsUnlockedAndPurchased());
+  EXPECT_TRUE(gate->IsUnlockedAndPurchased());
+  EXPECT_TRUE(GameProgression::IsUnlocked(*towerZone->SaveKey()));
+  EXPECT_TRUE(cameraService->HasDelayedDemonstrations());
+  EXPECT_TRUE(towerZone->InDemonstration());
+  EXPECT_TRUE(appeared.empty()) << "both stay hidden until the camera arrives";
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"Push Building Purchased: Gate (log)", "Push Building Purchased: Shop (log)"}));
+  Run(12, {gate, towerZone}, appeared);
+  EXPECT_EQ(appeared, (std::vector<std::string>{"Gate", "Tower Zone"}));
+  EXPECT_FALSE(towerZone->InDemonstration());
+  EXPECT_FALSE(cameraService->HasDelayedDemonstrations());
+}
+
+TEST_F(PayInTest, ARuleThatBuildsAPartlyPaidBuildingRefundsThePaymentAndAWonLevelOpensByLevelRules) {
+  using Buildings::Nodes::UnlockBuildingType;
+  AddZone("Armory", R"([{"_resourceType":0,"_amount":60}])");
+  auto* byLevel = world.Service<engine::AssetDatabase>().Add("rule.level", std::make_unique<Buildings::Nodes::UnlockByLevel>()).Get();
+  ASSERT_TRUE(engine::SetField(*byLevel, "_unlockBuildingType", "1").Ok());
+  ASSERT_TRUE(engine::SetField(*byLevel, "_passedLevelsCountToUnlock", "1").Ok());
+  auto* armory = static_cast<Buildings::Base::Building*>(listed.back());
+  ASSERT_TRUE(engine::SetFieldRef(*armory, "_node", byLevel).Ok());
+  Load();
+  hero->Resources().Crystals().Add(30);
+  Enter();
+  PayFor(1);
+  ASSERT_EQ(Crystals(), 0);
+  GameProgression::SetPassedLevelsCount(1);
+  buildings->CheckBuildingNodes(false, true);
+  EXPECT_TRUE(armory->IsUnlockedAndPurchased());
+  EXPECT_EQ(Crystals(), 30) << "the partial payment is refunded";
+  EXPECT_EQ(purchasedEvents, 0);
+  EXPECT_TRUE(cameraService->HasDelayedDemonstrations());
 }
 
 // The process dies right after a purchase completes, with no pause or quit to save on: the store holds
