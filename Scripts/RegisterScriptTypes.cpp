@@ -93,7 +93,15 @@
 #include "Scripts/TowerDefence/Towers/TowerProjectile.h"
 #include "Scripts/TowerDefence/Towers/TowerView.h"
 #include "Scripts/Buildings/Base/BuildingView.h"
+#include "Scripts/TowerDefence/Triggers/BuildTowerTrigger.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseBuildingCallback.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseWeaponCallback.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/ShowSourcesOnPurchaseCallback.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+#include "Scripts/TowerDefence/Triggers/ScaleTransformOnPlayerEnter.h"
+#include "Scripts/TowerDefence/Triggers/SelectWeaponTrigger.h"
+#include "Scripts/TowerDefence/Triggers/TowerToUnlock.h"
+#include "Scripts/TowerDefence/Triggers/UnlockedBuilding.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Enemies/DamagePlayerTrigger.h"
@@ -163,6 +171,16 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<TowerDefence::Towers::TowerProjectile>("TowerProjectile");
   registry.Component<Buildings::Base::BuildingView>("BuildingView");
   registry.Component<TowerDefence::Triggers::PurchaseTrigger>("PurchaseTrigger");
+  registry.Component<TowerDefence::Triggers::PurchaseBuildingCallback>("PurchaseBuildingCallback");
+  registry.Component<TowerDefence::Triggers::PurchaseWeaponCallback>("PurchaseWeaponCallback");
+  registry.Component<TowerDefence::Triggers::UpgradeWeaponCallback>("UpgradeWeaponCallback");
+  registry.Component<TowerDefence::Triggers::ShowSourcesOnPurchaseCallback>("ShowSourcesOnPurchaseCallback");
+  registry.Component<TowerDefence::Triggers::BuildTowerTrigger>("BuildTowerTrigger");
+  registry.Component<TowerDefence::Triggers::BuildTowerTriggers>("BuildTowerTriggers");
+  registry.Component<TowerDefence::Triggers::TowerToUnlock>("TowerToUnlock");
+  registry.Component<TowerDefence::Triggers::UnlockedBuilding>("UnlockedBuilding");
+  registry.Component<TowerDefence::Triggers::SelectWeaponTrigger>("SelectWeaponTrigger");
+  registry.Component<TowerDefence::Triggers::ScaleTransformOnPlayerEnter>("ScaleTransformOnPlayerEnter");
   registry.Asset<Progression::SaveKey>("SaveKey");
   registry.Component<Progression::SaveSystem>("SaveSystem");
   registry.Asset<Levels::LevelConfig>("LevelConfig");

@@ -39,6 +39,18 @@ class PlayerPrefs {
   static std::shared_ptr<PrefsStore> Installed();
 };
 
+// The writes made while it lives land in the installed store as one transaction.
+class PrefsTransaction {
+ public:
+  PrefsTransaction() : _store(PlayerPrefs::Installed()) { _store->BeginTransaction(); }
+  ~PrefsTransaction() { _store->EndTransaction(); }
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  std::shared_ptr<PrefsStore> _store;
+};
+
 // Installs a store for its lifetime and puts the previous one back (tests).
 class PrefsScope {
  public:

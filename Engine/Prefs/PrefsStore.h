@@ -51,6 +51,11 @@ class PrefsStore {
   // value (reading the same bad value again makes no second copy). Returns the backup's key; empty
   // when key is absent.
   std::string KeepBackup(std::string_view key);
+
+  // Writes between Begin and End land together or not at all (a kill in between loses them all).
+  // Pairs nest; only the outermost End commits. Stores without a journal ignore them.
+  virtual void BeginTransaction() {}
+  virtual void EndTransaction() {}
 };
 
 }  // namespace engine

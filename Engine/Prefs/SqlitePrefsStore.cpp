@@ -478,4 +478,21 @@ void SqlitePrefsStore::Save() {
   }
 }
 
+void SqlitePrefsStore::BeginTransaction() {
+  if (_transactionDepth++ > 0) return;
+  if (Exec(_db, "BEGIN IMMEDIATE") != SQLITE_OK)
+    Debug::LogError("Preference store " + Quoted(_path) + ": could not begin a transaction (" + sqlite3_errmsg(_db) +
+                    "); its writes land one by one");
+}
+
+void SqlitePrefsStore::EndTransaction() {
+  if (_transactionDepth == 0 || --_transactionDepth > 0) return;
+  if (sqlite3_get_autocommit(_db) != 0) return;  // the begin failed
+  if (Exec(_db, "COMMIT") != SQLITE_OK) {
+    Debug::LogError("Preference store " + Quoted(_path) + ": could not commit (" + sqlite3_errmsg(_db) +
+                    "); the changes last only for this run");
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
 }  // namespace engine

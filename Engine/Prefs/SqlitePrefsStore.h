@@ -56,6 +56,8 @@ class SqlitePrefsStore final : public PrefsStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override;
+  void BeginTransaction() override;
+  void EndTransaction() override;
 
   const std::filesystem::path& Path() const { return _path; }
 
@@ -72,6 +74,7 @@ class SqlitePrefsStore final : public PrefsStore {
   sqlite3_stmt* _delete = nullptr;
   sqlite3_stmt* _deleteAll = nullptr;
   MemoryPrefsStore _cache;
+  int _transactionDepth = 0;
 };
 
 }  // namespace engine

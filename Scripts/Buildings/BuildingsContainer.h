@@ -21,6 +21,9 @@ class Mine;
 namespace Scripts::TowerDefence::Towers {
 class Tower;
 }
+namespace Scripts::Levels {
+class Game;
+}
 namespace Scripts::Core::Services::AnalyticsService::Interfaces {
 class IAnalyticsService;
 }
@@ -59,8 +62,17 @@ class BuildingsContainer : public engine::Behaviour {
   void DisableAllPurchaseTriggers();
 
   // Asks the unlock rule of every building not yet built whether it opens now; each success re-scans
-  // from the start, so that what it makes available opens too.
+  // from the start, so that what it makes available opens too, then queues the building's camera
+  // demonstration (so those it opened are shown first) and reports a built one.
   void CheckBuildingNodes(bool enableImmediate, bool autoEnable);
+  // Queues the camera demonstration of a building just built or of its zone just opened; the target
+  // stays hidden until the camera arrives, then scales in and pops.
+  void ShowBuilding(Base::Building& building);
+  // The tower shop: every listed tower of the template's key has its zone unlocked; with Building, a
+  // tower marked TowerToUnlock is built outright, any other only has its zone opened and shown.
+  void UnlockTowers(const TowerDefence::Towers::Tower& towerTemplate, Nodes::UnlockBuildingType unlockType);
+  // The level is idle: queued demonstrations run their delay down only then.
+  bool CanHandleDelay();
 
   template <class V>
   void Fields(V& v) {
@@ -71,8 +83,13 @@ class BuildingsContainer : public engine::Behaviour {
   template <class T>
   std::vector<T*> AllOf() const;
 
+  void CheckForTriggerUnlocked(TowerDefence::Triggers::PurchaseTrigger* zone);
+
   std::vector<engine::Ref<Base::Building>> _buildings;
+  // Plain objects of the game scope, which outlives the container.
   IAnalyticsService* _analyticsService = nullptr;
+  engine::IObjectResolver* _objectResolver = nullptr;
+  Levels::Game* _game = nullptr;
 };
 
 }  // namespace Scripts::Buildings

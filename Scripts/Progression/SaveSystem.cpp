@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Prefs/PlayerPrefs.h"
 
 namespace Scripts::Progression {
 
@@ -27,6 +28,8 @@ void SaveSystem::SaveData() {
   // A saveable may register or unregister others while it saves; one unregistered meanwhile has
   // had its last save.
   const std::vector<engine::Ref<ISaveable>> snapshot(_saveables.begin(), _saveables.end());
+  // All records land together: a kill mid-save leaves the previous save whole.
+  engine::PrefsTransaction transaction;
   for (const engine::Ref<ISaveable>& ref : snapshot) {
     if (!_saveables.contains(ref)) continue;
     if (ISaveable* saveable = ref.Get()) saveable->SaveData();

@@ -20,7 +20,7 @@ class SaveSystem : public engine::Behaviour {
   void Register(ISaveable* saveable);
   // Saves it once, then forgets it.
   void Unregister(ISaveable* saveable);
-  // Every registered object, in set order.
+  // Every registered object, in set order, as one store transaction.
   void SaveData();
 
   void OnApplicationPause(bool paused) override;

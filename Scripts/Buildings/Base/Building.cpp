@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Progression/GameProgression.h"
@@ -17,6 +18,7 @@ void Building::Construct(engine::IObjectResolver& resolver) {
   _saveSystem = &saveSystem;
   saveSystem.Register(this);
   _regularScale = transform()->localScale();
+  if (TowerDefence::Triggers::PurchaseTrigger* zone = _purchaseTrigger.Get()) zone->Initialize(resolver);
   if (_disposePreview)
     if (BuildingView* preview = _buildingPreview.Get()) engine::Object::Destroy(preview->gameObject());
   CheckForUnlocked();
@@ -39,6 +41,10 @@ void Building::CheckForUnlocked() {
 
 bool Building::TryUnlockBuilding(bool enableImmediate, bool autoEnable) {
   if (_isUnlockedAndPurchased) return false;
+  // Built another way than by paying its zone off: the zone's partial payments go back, in the same
+  // transaction as the flags.
+  engine::PrefsTransaction transaction;
+  if (TowerDefence::Triggers::PurchaseTrigger* zone = _purchaseTrigger.Get()) zone->RefundPartialPayment();
   if (const Progression::SaveKey* key = _saveKey.Get()) GameProgression::SetUnlocked(*key);
   if (TowerDefence::Triggers::PurchaseTrigger* zone = _purchaseTrigger.Get())
     if (const Progression::SaveKey* zoneKey = zone->SaveKey()) {

@@ -32,6 +32,8 @@ void SkipTimerTrigger::DisableTrigger() {
 
 void SkipTimerTrigger::OnTriggerEnter(engine::Collider* other) {
   if (other == nullptr || other->gameObject()->GetComponent<Units::Player::PlayerUnit>() == nullptr) return;
+  // A second collider of the hero entering in the same step finds the zone already closed.
+  if (engine::Collider* collider = _collider.Get(); collider && !collider->enabled()) return;
   if (::Scripts::UI::UiTimerDisplay* display = _timerDisplay.Get()) display->SkipCooldown();
   DisableTrigger();
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/CameraRig/CameraBrain.h"
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Content/Content.h"
 #include "Engine/Core/Core.h"
 #include "Engine/Core/Errors.h"
@@ -13,7 +15,10 @@
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Scripts/Buildings/Base/FakeBuilding.h"
 #include "Scripts/Buildings/Nodes/UnlockBuildingNode.h"
+#include "Engine/Rendering/Camera.h"
+#include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/AnalyticsService/Interfaces/IAnalyticsService.h"
+#include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/RegisterScriptTypes.h"
@@ -42,6 +47,15 @@ class BuildingsContainerTest : public ::testing::Test {
     RegisterScriptTypes(world.Service<engine::TypeRegistry>());
     saveSystem = engine::GameObject::Create("Save System")->AddComponent<Progression::SaveSystem>();
     container = engine::GameObject::Create("Buildings")->AddComponent<BuildingsContainer>();
+    settings = world.Service<engine::AssetDatabase>().Add("settings", std::make_unique<Core::GameSettings>()).Get();
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    auto* brain = cameraObject->AddComponent<engine::CameraBrain>();
+    brain->SetUpdateMode(engine::BrainUpdateMode::Manual);
+    auto* mainCamera = engine::GameObject::Create("Main Virtual Camera")->AddComponent<engine::VirtualCamera>();
+    auto* demoCamera = engine::GameObject::Create("Demonstration Virtual Camera")->AddComponent<engine::VirtualCamera>();
+    cameraService = std::make_shared<Core::Services::CameraService::CameraService>(*camera, *brain, *mainCamera,
+                                                                                   *demoCamera, *settings);
   }
 
   Progression::SaveKey* Key(const std::string& key) {
@@ -61,6 +75,7 @@ class BuildingsContainerTest : public ::testing::Test {
     auto* building = go->AddComponent<FakeBuilding>();
     auto* zone = engine::GameObject::Create(name + " Zone")->AddComponent<TowerDefence::Triggers::PurchaseTrigger>();
     EXPECT_TRUE(engine::SetFieldRef(*zone, "_purchaseKey", Key("Building_Trigger_" + name)).Ok());
+    EXPECT_TRUE(engine::SetField(*zone, "_purchaseData", R"({"_costData":[{"_resourceType":0,"_amount":50}]})").Ok());
     EXPECT_TRUE(engine::SetFieldRef(*building, "_purchaseTrigger", zone).Ok());
     EXPECT_TRUE(engine::SetFieldRef(*building, "_saveKey", Key(name)).Ok());
     if (node) {
@@ -74,6 +89,8 @@ class BuildingsContainerTest : public ::testing::Test {
   void Load() {
     engine::ContainerBuilder builder("Game Scope");
     builder.RegisterInstance(saveSystem);
+    builder.RegisterInstance(settings);
+    builder.RegisterInstance(cameraService);
     scope = builder.Build();
     container->Construct(*scope, analytics);
   }
@@ -85,6 +102,8 @@ class BuildingsContainerTest : public ::testing::Test {
   engine::World world;
   Progression::SaveSystem* saveSystem = nullptr;
   BuildingsContainer* container = nullptr;
+  Core::GameSettings* settings = nullptr;
+  std::shared_ptr<Core::Services::CameraService::CameraService> cameraService;
   RecordingAnalytics analytics;
   std::shared_ptr<engine::IObjectResolver> scope;
   std::vector<engine::Object*> listed;

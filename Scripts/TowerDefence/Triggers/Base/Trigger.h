@@ -17,7 +17,11 @@ class Trigger : public engine::Behaviour {
  public:
   // The local scale as placed in the scene; (1, 1, 1) until the components are cached.
   const engine::Vector3& RegularScale() const { return _regularScale; }
-  engine::Collider* Collider() const { return _collider.Get(); }
+  // Looked up again while missing: a collider may be added after the zone was created.
+  engine::Collider* Collider() {
+    if (!_collider) _collider = gameObject()->template GetComponent<engine::Collider>();
+    return _collider.Get();
+  }
 
   void Awake() override {
     CacheComponents();
@@ -41,7 +45,7 @@ class Trigger : public engine::Behaviour {
   // Collider and object on, running tweens killed, scale-in from zero over 0.4 s.
   void EnableTrigger() {
     CacheComponents();
-    if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(true);
+    if (engine::Collider* collider = Collider()) collider->SetEnabled(true);
     gameObject()->SetActive(true);
     engine::Tween::Kill(transform());
     Animations::AnimationShortCuts::EnableAnimation(transform(), _regularScale, 0.4f);
@@ -51,7 +55,7 @@ class Trigger : public engine::Behaviour {
   // the pop kills it, so the scale-out never starts.
   void DisableTrigger() {
     CacheComponents();
-    if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(false);
+    if (engine::Collider* collider = Collider()) collider->SetEnabled(false);
     engine::Tween::Kill(transform());
     engine::Ref<engine::Transform> target(transform());
     Animations::AnimationShortCuts::PopEffect(transform(), _regularScale, 1.1f, 0.1f, true, 2, engine::Ease::InOutCirc)
