@@ -66,7 +66,7 @@ void GatherResourcesState::CheckDistanceToTarget() {
   const float gatherDistance = config ? config->DistanceToGather() : 0.75f;
   const float lookAtDistance = config ? config->DistanceToLookAt() : 1.5f;
   Units::UnitAgent& agent = _minion->Agent();
-  _arrived = !agent.HasPath() || agent.RemainingDistance() <= gatherDistance;
+  _arrived = !agent.HasPath() || agent.RemainingDistance() <= gatherDistance + kArrivalTolerance;
 
   Units::UnitLookAt& lookAt = _minion->UnitLookAt();
   const engine::Vector3 position = _minion->transform()->position();

@@ -20,6 +20,8 @@ class GatherResourcesState : public engine::IState<Minion> {
  public:
   // At most this agent speed counts as standing still for a swing.
   static constexpr float kMaxSwingSpeed = 0.1f;
+  // The agent stops on its stopping circle, which rounding can leave a hair outside.
+  static constexpr float kArrivalTolerance = 0.01f;
 
   explicit GatherResourcesState(Minion& minion);
 

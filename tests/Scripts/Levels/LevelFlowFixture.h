@@ -290,10 +290,14 @@ class LevelFlowTest : public ::testing::Test {
     storagePopup = engine::CreateUIObject("Storage Popup")->AddComponent<Buildings::UI::UiUpgradeResourceContainerWindow>();
   }
 
+  // What a fixture built on this one adds to the scope.
+  virtual void RegisterMore(engine::ContainerBuilder&) {}
+
   // The registrations the game scope makes for these types, then the idle state as its build
   // callback enters it.
   void Build() {
     engine::ContainerBuilder builder("Game Scope");
+    RegisterMore(builder);
     builder.RegisterInstance(settings);
     builder.RegisterInstance(saveSystem);
     builder.RegisterInstance(cameraService);
