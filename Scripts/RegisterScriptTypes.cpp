@@ -20,6 +20,8 @@
 #include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Idler/IdlerItemTrigger.h"
 #include "Scripts/Minions/Minion.h"
+#include "Scripts/Minions/MinionDropResourcePoints.h"
+#include "Scripts/Minions/Minion_Config.h"
 #include "Scripts/Scene/Fog/FogManager.h"
 #include "Scripts/TowerDefence/Triggers/SkipTimerTrigger.h"
 #include "Scripts/TowerDefence/UI/UiLevelProgression.h"
@@ -223,6 +225,8 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Units::Base::UnitViewManager>("UnitViewManager");
   registry.Component<Attacks::Visitors::UnitAttackVisitor>("UnitAttackVisitor");
   registry.Component<Minions::Minion>("Minion");
+  registry.Asset<Minions::Minion_Config>("Minion_Config");
+  registry.Component<Minions::MinionDropResourcePoints>("MinionDropResourcePoints");
   registry.Component<Weapons::WeaponPoint>("WeaponPoint");
   registry.Component<Units::Tools::Tool>("Tool");
   registry.Component<Idler::IdlerInventoryPoint>("IdlerInventoryPoint");

@@ -13,7 +13,9 @@
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
+#include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Minions/Minion.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Units/Base/Unit.h"
 #include "Scripts/Units/Tools/Tool.h"
@@ -101,13 +103,19 @@ void Source::Drop(const SourceView& stage, Minions::Minion* minion) {
       const engine::Vector3 target{origin.x + direction.x * _dropResourcesOffsetMultiplier, origin.y,
                                    origin.z + direction.z * _dropResourcesOffsetMultiplier};
       engine::Ref<Idler::IdlerItem> dropped(item);
+      engine::Ref<Minions::Minion> gatherer(minion);
+      const bool byMinion = minion != nullptr;
       engine::Tween::Jump(item->transform(), target, _dropResourcesJumpPower, 1, _dropResourcesJumpDuration)
           .SetEase(_dropResourcesJumpEase)
           .SetLink(item->gameObject())
-          .OnComplete([dropped] {
-            // Loose on the ground: the hero's magnet can take it. Workers' stacks come with the workers.
-            if (Idler::IdlerItem* landed = dropped.Get())
-              if (engine::Collider* collider = landed->Collider()) collider->SetEnabled(true);
+          .OnComplete([dropped, gatherer, byMinion] {
+            Idler::IdlerItem* landed = dropped.Get();
+            if (landed == nullptr) return;
+            if (byMinion)
+              if (Minions::Minion* worker = gatherer.Get(); worker && worker->Inventory().TryPopulate(landed, kMinionPopulateDuration))
+                return;
+            // Loose on the ground for the hero's magnet; a worker's leftover with a full stack too.
+            if (engine::Collider* collider = landed->Collider()) collider->SetEnabled(true);
           });
     }
   }

@@ -35,6 +35,9 @@ namespace Scripts::Sources {
 
 class Source : public engine::Behaviour {
  public:
+  // How long an item dropped by a worker's hit takes to settle into its stack.
+  static constexpr float kMinionPopulateDuration = 0.5f;
+
   Money::ResourceType ResourceType() const { return _resourceType; }
   // The tool a unit equips to strike this source, and the distance within which the hero does.
   Units::Tools::Tool* ToolTemplate() const;

@@ -11,6 +11,7 @@
 #include "Scripts/Buildings/Warehouses/WarehouseView.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Markers/DirectionArrow.h"
+#include "Scripts/Minions/Minion_Config.h"
 #include "Scripts/Money/ResourceWallet.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/UI/UiPlayerResourceDisplay.h"
@@ -82,10 +83,15 @@ void Warehouse::OnResourceContainerInitialized() {
     wallet.UpdateValue();
   }
   if (resolver != nullptr) {
-    _idlerItemTemplate = resolver->Resolve<Core::GameSettings>().ResourceTemplates().GetTemplate(ResourceType());
+    const Core::GameSettings& settings = resolver->Resolve<Core::GameSettings>();
+    _idlerItemTemplate = settings.ResourceTemplates().GetTemplate(ResourceType());
     if (Scripts::UI::UiPlayerResourceDisplay* display =
             resolver->Resolve<Scripts::UI::UiPlayerResources>().GetDisplay(ResourceType()))
       display->gameObject()->SetActive(true);
+    // The worker of this resource can be sold from now on.
+    if (const Minions::Minion* worker = settings.MinionTemplates().GetMinionTemplate(ResourceType()))
+      if (const auto* config = dynamic_cast<const Minions::Minion_Config*>(worker->Config()))
+        if (const Progression::SaveKey* key = config->SaveKey()) GameProgression::SetUnlocked(*key);
   }
   InitPalette();
 }

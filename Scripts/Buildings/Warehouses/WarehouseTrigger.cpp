@@ -7,6 +7,7 @@
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
 #include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Minions/Minion.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
@@ -38,6 +39,8 @@ void WarehouseTrigger::OnPlayerStay(HeroUnit& hero) {
 }
 
 bool WarehouseTrigger::TakeItemWithAnimation(HeroUnit& hero) { return TakeItem(hero.Inventory()); }
+
+bool WarehouseTrigger::TakeItemWithAnimation(Minions::Minion& minion) { return TakeItem(minion.Inventory()); }
 
 bool WarehouseTrigger::TakeItem(Idler::IdlerInventory& inventory) const {
   const Warehouse* warehouse = _warehouse.Get();

@@ -19,6 +19,9 @@ class HapticService;
 namespace Scripts::Idler {
 class IdlerInventory;
 }
+namespace Scripts::Minions {
+class Minion;
+}
 
 namespace Scripts::Buildings::Warehouses {
 
@@ -42,6 +45,8 @@ class WarehouseTrigger : public TowerDefence::Triggers::PlayerIdleTrigger, publi
   void ResetTrigger() { _cooldown.Reset(); }
   // Takes one carried item of the warehouse's type and flies it into the zone, where it is destroyed.
   bool TakeItemWithAnimation(HeroUnit& hero);
+  // The same from a worker's stack; the worker books the item into the stock itself.
+  bool TakeItemWithAnimation(Minions::Minion& minion);
 
   template <class V>
   void Fields(V& v) {

@@ -6,13 +6,6 @@ namespace Scripts::Buildings::Warehouses {
 
 Warehouse* WarehouseView::AssignedWarehouse() const { return _warehouse.Get(); }
 
-std::vector<engine::Transform*> WarehouseView::MinionDropResourcePoints() const {
-  std::vector<engine::Transform*> points;
-  for (const engine::Ref<engine::Transform>& point : _minionDropResourcePoints)
-    if (engine::Transform* p = point.Get()) points.push_back(p);
-  return points;
-}
-
 void WarehouseView::Setup(Warehouse* warehouse, engine::IObjectResolver* resolver) {
   _warehouse = warehouse;
   if (resolver != nullptr) {

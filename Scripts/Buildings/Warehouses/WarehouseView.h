@@ -1,8 +1,6 @@
 #pragma once
 // The model a warehouse makes at its first set-up: its drop zone, count label, arrow zone, the slots
 // and look-at point for thieves, the part shaken when robbed, the workers' drop points and the crates.
-#include <vector>
-
 #include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
@@ -11,6 +9,7 @@
 #include "Scripts/Buildings/UI/ResourceDisplay.h"
 #include "Scripts/Buildings/Warehouses/ResourcePalette.h"
 #include "Scripts/Buildings/Warehouses/WarehouseTrigger.h"
+#include "Scripts/Minions/MinionDropResourcePoints.h"
 #include "Scripts/Units/ArrowTriggers/WarehouseArrowTrigger.h"
 #include "Scripts/Units/Enemies/EnemyArrivalPoints.h"
 
@@ -28,7 +27,7 @@ class WarehouseView : public Base::BuildingView {
   Units::Enemies::EnemyArrivalPoints* EnemyArrivalPoints() const { return _enemyArrivalPoints.Get(); }
   engine::Transform* PointForEnemyLookAt() const { return _pointForEnemyLookAt.Get(); }
   engine::Transform* ToBounceOnStealing() const { return _toBounceOnStealing.Get(); }
-  std::vector<engine::Transform*> MinionDropResourcePoints() const;
+  Minions::MinionDropResourcePoints* MinionDropResourcePoints() const { return _minionDropResourcePoints.Get(); }
   ResourcePalette* Palette() const { return _palette.Get(); }
 
   // Keeps the warehouse, sets up the drop and arrow zones and binds the count label to it.
@@ -59,7 +58,7 @@ class WarehouseView : public Base::BuildingView {
   engine::Ref<Units::Enemies::EnemyArrivalPoints> _enemyArrivalPoints;
   engine::Ref<engine::Transform> _pointForEnemyLookAt;
   engine::Ref<engine::Transform> _toBounceOnStealing;
-  std::vector<engine::Ref<engine::Transform>> _minionDropResourcePoints;
+  engine::Ref<Minions::MinionDropResourcePoints> _minionDropResourcePoints;
   engine::Ref<ResourcePalette> _palette;
   engine::Ref<Warehouse> _warehouse;
 };

@@ -175,6 +175,7 @@ class LevelFlowTest : public ::testing::Test {
     vibration = engine::GameObject::Create("Vibration")->AddComponent<ZorrelCommons::Runtime::Vibration::ServiceVibration>();
     haptics = std::make_shared<Core::Services::Haptic::HapticService>(*vibration);
     markersRoot = engine::GameObject::Create("Markers")->transform();
+    awaitingPoints = engine::GameObject::Create("Minion Awaiting Points")->AddComponent<Minions::MinionAwaitingPoints>();
     markers = std::make_shared<Markers::MarkersManager>(markersRoot, Markers::Data::MarkerTemplates{}, hero);
   }
 
@@ -289,10 +290,14 @@ class LevelFlowTest : public ::testing::Test {
     storagePopup = engine::CreateUIObject("Storage Popup")->AddComponent<Buildings::UI::UiUpgradeResourceContainerWindow>();
   }
 
+  // What a fixture built on this one adds to the scope.
+  virtual void RegisterMore(engine::ContainerBuilder&) {}
+
   // The registrations the game scope makes for these types, then the idle state as its build
   // callback enters it.
   void Build() {
     engine::ContainerBuilder builder("Game Scope");
+    RegisterMore(builder);
     builder.RegisterInstance(settings);
     builder.RegisterInstance(saveSystem);
     builder.RegisterInstance(cameraService);
@@ -314,6 +319,8 @@ class LevelFlowTest : public ::testing::Test {
     builder.RegisterInstance(storagePopup);
     builder.RegisterInstance(waveBar);
     builder.RegisterInstance(fog);
+    builder.RegisterInstance(awaitingPoints);
+    builder.RegisterInstance(settings->MinionTemplates());
     builder.Register<Minions::MinionsContainer>(engine::Lifetime::Scoped);
     builder.Register<Game>(engine::Lifetime::Scoped);
     builder.RegisterBuildCallback([this](engine::IObjectResolver& resolver) {
@@ -359,6 +366,7 @@ class LevelFlowTest : public ::testing::Test {
   Buildings::BuildingsContainer* buildings = nullptr;
   Buildings::ResourceContainers* resourceContainers = nullptr;
   Scene::Fog::FogManager* fog = nullptr;
+  Minions::MinionAwaitingPoints* awaitingPoints = nullptr;
   ZorrelCommons::Runtime::Vibration::ServiceVibration* vibration = nullptr;
   Progression::SaveSystem* saveSystem = nullptr;
   UI::UiTimerDisplay* timer = nullptr;
