@@ -1,0 +1,72 @@
+// The shipped level's pay-in zone played through the joystick: the berries warehouse bought with the
+// wood the hero carries and the wood in store, carried items first, then its bushes shown by the tour.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Engine/Prefs/MemoryPrefsStore.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Sources/Source.h"
+#include "Scripts/Sources/SourcesContainer.h"
+#include "Scripts/TowerDefence/Triggers/Data/ResourceTemplates.h"
+#include "Scripts/Core/GameSettings.h"
+#include "tests/Scripts/Play/ShippedGame.h"
+
+namespace Scripts::Testing {
+namespace {
+
+using Buildings::Warehouses::Warehouse;
+using Money::ResourceType;
+
+Warehouse* FindWarehouse(const ShippedGame& game, ResourceType type) {
+  for (Warehouse* warehouse : game.world.FindObjectsOfType<Warehouse>(true))
+    if (warehouse->ResourceType() == type) return warehouse;
+  return nullptr;
+}
+
+TEST(PurchasePlayTest, TheBerriesWarehouseIsBoughtWithCarriedWoodFirstThenStockAndItsBushesAppear) {
+  auto store = std::make_shared<engine::MemoryPrefsStore>();
+  store->SetInt("Wood_Warehouse_Received", 8);
+  ShippedGame game(store);
+  ASSERT_TRUE(game.BootToGame());
+  Warehouse* wood = FindWarehouse(game, ResourceType::Wood);
+  Warehouse* berries = FindWarehouse(game, ResourceType::Berries);
+  ASSERT_NE(wood, nullptr);
+  ASSERT_NE(berries, nullptr);
+  EXPECT_EQ(wood->Resource()->CurrentValue(), 8) << "the stored stock";
+  EXPECT_EQ(berries->Resource(), nullptr) << "not built yet: only its pad is open";
+  EXPECT_FALSE(berries->gameObject()->activeSelf());
+  Sources::SourcesContainer* sources = game.world.FindObjectOfType<Sources::SourcesContainer>(true);
+  for (Sources::Source* bush : sources->GetSources(ResourceType::Berries)) EXPECT_FALSE(bush->IsUnlocked());
+
+  // Two wood items on his back.
+  Units::Player::PlayerUnit* hero = game.Hero();
+  Idler::IdlerItem* woodItem = game.Container().Resolve<Core::GameSettings>().ResourceTemplates().GetTemplate(ResourceType::Wood);
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(hero->Inventory().TryPopulateByTemplate(woodItem, hero->transform()->position(), 0.1f));
+  game.Seconds(0.2f);
+
+  ASSERT_TRUE(game.WalkTo({4, 0, 10}, 0.3f));
+  game.Seconds(2);
+  EXPECT_EQ(hero->Inventory().GetItemsCount(ResourceType::Wood), 0) << "carried items pay first";
+  EXPECT_EQ(wood->Resource()->CurrentValue(), 5) << "then the stock pays the other three";
+  ASSERT_NE(berries->Resource(), nullptr) << "built when the last packet landed";
+  EXPECT_TRUE(berries->gameObject()->activeInHierarchy());
+  EXPECT_EQ(store->GetInt("Building_Trigger_Berries_Warehouse_IsPurchased", 0), 1);
+  EXPECT_EQ(store->GetInt("Berries_Warehouse_Unlocked", 0), 1);
+
+  // The tour: after its delay the camera goes to the bushes, which appear as it arrives.
+  game.Seconds(5);
+  for (Sources::Source* bush : sources->GetSources(ResourceType::Berries)) {
+    EXPECT_TRUE(bush->IsUnlocked()) << bush->name();
+    EXPECT_TRUE(bush->gameObject()->activeSelf()) << bush->name();
+  }
+  EXPECT_EQ(hero->Resources().Berries().Value(), 0);
+  EXPECT_TRUE(game.Container().Resolve<Core::Services::InputService::Interfaces::IInputService>().IsInputEnabled())
+      << "input is back after the tour";
+}
+
+}  // namespace
+}  // namespace Scripts::Testing
