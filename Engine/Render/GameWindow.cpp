@@ -46,8 +46,8 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(const std::string& title, i
 
 GameWindow::~GameWindow() {
   if (_window) SDL_DestroyWindow(Native(_window));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  SDL_Quit();
+  // The video subsystem stays up until the process ends: shutting it down unloads the X11 libraries
+  // SDL loaded, after which leak reports about their allocations name no module to suppress by.
 }
 
 GameWindow::Events GameWindow::Poll(InputState& input) {
