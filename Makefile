@@ -1,6 +1,7 @@
 # The two commands of the README. Both set up a fresh Debian machine first.
 JOBS ?= $(shell nproc)
-PLAY_ARGS ?= --headless
+# A window where there is a display, else a headless run.
+PLAY_ARGS ?= $(if $(DISPLAY),--window,--headless)
 
 .PHONY: play test deps build bench clean
 

@@ -38,6 +38,8 @@ std::string UsageText() {
          "  --input FILE       scripted input: lines of '<time> joystick <x> <y>'\n"
          "  --events           print notable events as JSON lines on standard output\n"
          "  --quiet            print warnings and errors only\n"
+         "  --window           open a desktop window and play in real time (keys: arrows/WASD, Escape pauses)\n"
+         "  --snapshot FILE    write a PNG of a frame; followed by --at S (that game time) or --every S\n"
          "  --help             this text\n";
 }
 
@@ -94,6 +96,24 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
         error = a + " needs a path, got ''";
         return std::nullopt;
       }
+    } else if (a == "--window") {
+      o.window = true;
+      o.headless = false;
+    } else if (a == "--snapshot") {
+      o.snapshots.emplace_back();
+      if (!value(o.snapshots.back().path)) return std::nullopt;
+    } else if (a == "--at" || a == "--every") {
+      double s;
+      if (!value(v)) return std::nullopt;
+      if (o.snapshots.empty() || o.snapshots.back().at || o.snapshots.back().every) {
+        error = a + " must follow a --snapshot FILE of its own";
+        return std::nullopt;
+      }
+      if (!ParseDouble(v, s) || s < 0 || (a == "--every" && s <= 0)) {
+        error = a + " needs a number of seconds " + (a == "--at" ? ">= 0" : "> 0") + ", got '" + v + "'";
+        return std::nullopt;
+      }
+      (a == "--at" ? o.snapshots.back().at : o.snapshots.back().every) = s;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
@@ -109,6 +129,11 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
       return std::nullopt;
     }
   }
+  for (const SnapshotRequest& s : o.snapshots)
+    if (!s.at && !s.every) {
+      error = "--snapshot " + s.path + " needs --at S or --every S after it";
+      return std::nullopt;
+    }
   return o;
 }
 

@@ -6,8 +6,17 @@
 
 namespace app {
 
+// A PNG of the frame at a game time (at), or of every frame whose time reaches a multiple of period
+// (then the file name gets the time in milliseconds: shot.png -> shot-0001500.png).
+struct SnapshotRequest {
+  std::string path;
+  std::optional<double> at;
+  std::optional<double> every;
+};
+
 struct RunnerOptions {
   bool headless = true;
+  bool window = false;  // --window: a desktop window in real time
   std::optional<double> seconds;  // game time to simulate; unset: until the game quits (capped headless)
   float dt = 1.0f / 60.0f;  // the frame's own type: the loop counts time in it
   unsigned seed = 0;
@@ -17,6 +26,7 @@ struct RunnerOptions {
   bool events = false;
   bool quiet = false;
   bool help = false;
+  std::vector<SnapshotRequest> snapshots;
 };
 
 // Parses argv; on a bad option, or options the runner cannot honour (a frame time that is no frame

@@ -1,4 +1,5 @@
-// The game runner: boots the shipped content (build index 0) and runs the frame loop headless.
+// The game runner: boots the shipped content (build index 0) and runs the frame loop, headless or in a
+// window, writing snapshots when asked.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "Engine/Platform/EventStream.h"
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Prefs/SqlitePrefsStore.h"
+#include "FrameOutput.h"
 #include "RunnerOptions.h"
 #include "Scripts/RegisterScriptTypes.h"
 #include "ZorrelCommons/Runtime/RegisterFrameworkTypes.h"
@@ -91,15 +93,19 @@ int main(int argc, char** argv) {
       });
 
       engine::SceneManager::LoadScene(0);
+      app::FrameOutput output(options);
+      if (std::string failed = output.Open(); !failed.empty()) return Fail(failed);
 
       const double limit = options.seconds ? *options.seconds : (options.headless ? app::kDefaultHeadlessSeconds : 1e300);
       double simulated = 0;  // the sum of the frames' own times, as the world counts it
       engine::Application::ResetQuitRequest();
       while (!app::ReachedLimit(simulated, limit) && !engine::Application::quitRequested()) {
+        if (!output.BeforeFrame(world)) continue;
         world.Tick(options.dt);
         simulated += static_cast<double>(options.dt);
         if (std::string failed = engine::SceneManager::lastLoadError(); !failed.empty())
           return Fail("a scene failed to load: " + failed);
+        if (std::string failed = output.AfterFrame(world, simulated); !failed.empty()) return Fail(failed);
       }
       if (!engine::Application::quitRequested()) engine::Application::RaiseQuit();
       engine::EventStream::Emit("run_ended", {{"seconds", simulated}, {"frames", engine::Time::frameCount()}});

@@ -12,7 +12,7 @@ set(LAYERS Engine ZorrelCommons Scripts)
 # registration of every module's types) sit above all modules.
 set(ENGINE_MODULES
     Math Core Serialization Content Prefs Async FSM Platform Tween DI
-    Physics Navigation Rendering CameraRig UI Input)
+    Physics Navigation Rendering CameraRig UI Input Render)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayering: pass -DSOURCE_DIR=<project root>")

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the headless build needs, when they are missing.
+# Installs the Debian packages the build needs (the window, snapshots and the Xvfb test included), when
+# they are missing.
 # As root it runs apt-get itself; otherwise it prints the exact line and fails.
 set -eu
-packages="cmake ninja-build g++ make librecast-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev"
+packages="cmake ninja-build g++ make librecast-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev xvfb xauth fonts-dejavu-core"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

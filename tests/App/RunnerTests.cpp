@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "Engine/Prefs/SqlitePrefsStore.h"
+#include "Engine/Render/Png.h"
 #include "RunnerOptions.h"
 #include "Support/ChildProcess.h"
+#include "tests/Support/PictureChecks.h"
 
 namespace {
 
@@ -25,6 +27,19 @@ struct RunResult {
   std::string out;
   std::string err;
 };
+
+// A whole shell command (the binary under env or xvfb-run), collecting its standard output.
+RunResult RunShell(const std::string& command) {
+  RunResult r;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+  const int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
 
 // Runs the game binary with these arguments (as "nobody" when asked, so that permissions hold even
 // for root), collecting its standard output and error.
@@ -408,6 +423,104 @@ TEST(RunnerOptionsTest, ParsesEveryOptionAndRejectsBadValues) {
     EXPECT_FALSE(app::ParseOptions(c.args, error)) << c.args[0];
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
   }
+}
+
+TEST(RunnerOptionsTest, SnapshotsTakeATimeOrAPeriodAndTheWindowReplacesHeadless) {
+  std::string error;
+  auto o = app::ParseOptions({"--window", "--snapshot", "a.png", "--at", "1.5", "--snapshot", "b.png", "--every", "2"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->window);
+  EXPECT_FALSE(o->headless);
+  ASSERT_EQ(o->snapshots.size(), 2u);
+  EXPECT_EQ(o->snapshots[0].path, "a.png");
+  EXPECT_EQ(*o->snapshots[0].at, 1.5);
+  EXPECT_FALSE(o->snapshots[0].every);
+  EXPECT_EQ(*o->snapshots[1].every, 2.0);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* errorPart;
+  };
+  const Case bad[] = {
+      {{"--at", "1"}, "must follow a --snapshot"},
+      {{"--snapshot", "a.png"}, "needs --at S or --every S"},
+      {{"--snapshot", "a.png", "--at", "1", "--every", "2"}, "must follow a --snapshot"},
+      {{"--snapshot", "a.png", "--every", "0"}, "--every needs"},
+      {{"--snapshot", "a.png", "--at", "-1"}, "--at needs"},
+      {{"--snapshot"}, "needs a value"},
+  };
+  for (const Case& c : bad) {
+    error.clear();
+    EXPECT_FALSE(app::ParseOptions(c.args, error)) << c.args.back();
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+  }
+}
+
+// The x of the middle of what the tree crowns cover: the world as the following camera shows it.
+float TreeCrownsX(const engine::Surface& frame) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      const engine::Color c = frame.ColorAt(x, y);
+      if (c.g > c.r + 0.2f && c.g > c.b + 0.2f && c.g < 0.5f) sum += x, ++count;
+    }
+  return count > 50 ? static_cast<float>(sum / count) : -1.0f;
+}
+
+TEST_F(RunnerTest, SnapshotsAreWrittenWithoutADisplayAndChangeNoEvent) {
+  const std::filesystem::path input = _dir / "walk.txt";
+  {
+    std::FILE* f = std::fopen(input.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("3.5 joystick 1 0\n5.5 joystick 0 0\n", f);
+    std::fclose(f);
+  }
+  const std::string common = "--seconds 5.95 --seed 3 --events --quiet --input " + input.string();
+  RunResult plain = RunShell("env -u DISPLAY " + std::string(ZORREL_GAME_BINARY) + " " + common + " --store " + (_dir / "a.db").string());
+  RunResult drawn = RunShell("env -u DISPLAY " + std::string(ZORREL_GAME_BINARY) + " " + common + " --store " + (_dir / "b.db").string() +
+                                " --snapshot " + (_dir / "start.png").string() + " --at 3.4 --snapshot " + (_dir / "end.png").string() +
+                                " --at 5.9 --snapshot " + (_dir / "f.png").string() + " --every 2");
+  ASSERT_EQ(plain.exitCode, 0);
+  ASSERT_EQ(drawn.exitCode, 0);
+  EXPECT_EQ(plain.out, drawn.out) << "drawing changes nothing in the run";
+  for (const char* name : {"start.png", "f-0000000.png", "f-0002000.png", "f-0004000.png"})
+    EXPECT_TRUE(std::filesystem::exists(_dir / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(_dir / "f-0006000.png"));
+
+  auto start = engine::ReadPng(_dir / "start.png");
+  auto later = engine::ReadPng(_dir / "end.png");
+  ASSERT_TRUE(start.Ok() && later.Ok()) << start.Error() << later.Error();
+  EXPECT_EQ(start.Value().width() * 16, start.Value().height() * 9) << "a phone's portrait frame";
+  EXPECT_LT(engine::testing::Spread(start.Value()).largestShare, 0.95);
+  // Walking right, the hero stays in the middle and the trees go left.
+  const float before = TreeCrownsX(start.Value()), after = TreeCrownsX(later.Value());
+  ASSERT_GT(before, 0);
+  EXPECT_LT(after, before - 30);
+
+  EXPECT_EQ(RunGame("--seconds 1 --quiet --store " + Store() + " --snapshot /nonexistent-dir/x.png --at 0.5").exitCode, 1);
+}
+
+TEST_F(RunnerTest, TheWindowOpensUnderXvfbAndTheArrowKeysWalkTheHero) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path input = _dir / "keys.txt";
+  {
+    std::FILE* f = std::fopen(input.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("3.5 key down RightArrow\n5.5 key up RightArrow\n", f);
+    std::fclose(f);
+  }
+  RunResult r = RunShell("xvfb-run -a -s '-screen 0 800x1000x24' " + std::string(ZORREL_GAME_BINARY) + " --window --seconds 6 --events --quiet --store " + Store() +
+                            " --input " + input.string() + " --snapshot " + (_dir / "a.png").string() + " --at 3.4 --snapshot " + (_dir / "b.png").string() +
+                            " --at 5.9");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("\"event\":\"run_ended\""), std::string::npos);
+  auto a = engine::ReadPng(_dir / "a.png");
+  auto b = engine::ReadPng(_dir / "b.png");
+  ASSERT_TRUE(a.Ok() && b.Ok()) << a.Error() << b.Error();
+  const float before = TreeCrownsX(a.Value()), after = TreeCrownsX(b.Value());
+  ASSERT_GT(before, 0);
+  EXPECT_LT(after, before - 30) << "the keyboard held the stick right";
 }
 
 }  // namespace
