@@ -1,5 +1,6 @@
 #include "Scripts/RegisterScriptTypes.h"
 
+#include "Engine/Physics/CharacterController.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"

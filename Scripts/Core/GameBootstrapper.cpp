@@ -11,6 +11,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Math/Quaternion.h"
+#include "Scripts/Abilities/Experience.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
 #include "Scripts/Buildings/Warehouses/WarehouseShowSourcesPoints.h"

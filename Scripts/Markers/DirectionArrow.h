@@ -5,9 +5,9 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Fwd.h"
 #include "Scripts/Markers/Marker.h"
-#include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Markers {
 
@@ -36,8 +36,8 @@ class DirectionArrow : public Marker {
 
   bool IsEnabled() const { return _isEnabled; }
   bool InDestroying() const { return _inDestroying; }
-  engine::Transform* ViewTransform() const { return _arrowTransform.Get(); }
-  engine::Transform* Target() const { return _target.Get(); }
+  engine::Transform* ViewTransform() const;
+  engine::Transform* Target() const;
   const engine::Vector3& RegularScale() const { return _regularScale; }
   float Radius() const { return _radius; }
   float Time() const { return _time; }

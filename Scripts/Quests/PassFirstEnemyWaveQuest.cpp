@@ -15,6 +15,7 @@
 #include "Scripts/Sources/SourcesContainer.h"
 #include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
 #include "Scripts/UI/UiTutorialMessage.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Quests {

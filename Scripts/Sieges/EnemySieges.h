@@ -4,7 +4,7 @@
 
 #include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Sieges/Fwd.h"
 
 namespace Scripts::Sieges {
 

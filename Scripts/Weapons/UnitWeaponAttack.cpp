@@ -4,6 +4,8 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/Weapon.h"
 #include "Scripts/Weapons/WeaponPoint.h"
 
 namespace Scripts::Weapons {
@@ -46,5 +48,8 @@ void UnitWeaponAttack::DisposeWeapon() {
     if (Units::Base::UnitViewManager* viewManager = unit->ViewManager()) viewManager->SetDefaultAnimatorController();
   WeaponDisposed.Invoke();
 }
+
+Weapon* UnitWeaponAttack::CurrentWeapon() const { return _currentWeapon.Get(); }
+bool UnitWeaponAttack::HasWeapon() const { return _hasWeapon && _currentWeapon.Get() != nullptr; }
 
 }  // namespace Scripts::Weapons

@@ -18,6 +18,7 @@
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Pickups/PickupResult.h"
+#include "Scripts/Units/Base/Configs/EnemyConfig.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"

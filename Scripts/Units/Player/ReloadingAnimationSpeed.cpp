@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "Engine/Rendering/Animator.h"
+#include "Scripts/Abilities/Cooldown/Cooldown.h"
 #include "Scripts/Animations/AnimatorHashes.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::Player {

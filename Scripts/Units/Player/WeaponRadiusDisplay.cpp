@@ -5,8 +5,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/Abilities/DetectionRadius.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::Player {

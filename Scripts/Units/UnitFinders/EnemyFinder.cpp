@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Engine/Math/Vector3.h"
+#include "Scripts/Abilities/DetectionRadius.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::UnitFinders {

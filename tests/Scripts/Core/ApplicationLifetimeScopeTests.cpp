@@ -24,9 +24,13 @@
 #include "Scripts/Core/Services/AnalyticsService/PelmoAnalyticsService.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/Scene/FakeSceneLoading.h"
 #include "Scripts/Scene/LoadManager.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Weapons/Weapon.h"
 #include "ZorrelCommons/Runtime/Vibration/ServiceVibration.h"
 
 namespace Scripts::Core {

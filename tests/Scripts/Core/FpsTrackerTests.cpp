@@ -12,6 +12,10 @@
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Core/FpsTracker.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Levels/LevelConfig.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Core {
 namespace {

@@ -24,6 +24,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
+#include "Scripts/Abilities/Experience.h"
 #include "Scripts/Buildings/Base/FakeBuilding.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
@@ -35,6 +36,7 @@
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
 #include "Scripts/Core/Services/InputService/JoystickInputService.h"
+#include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Levels/States/IdleState.h"
@@ -66,6 +68,7 @@
 #include "Scripts/Units/Spawner/EnemyRunAwayPoints.h"
 #include "Scripts/Units/Spawner/EnemySpawnPoints.h"
 #include "Scripts/Units/Spawner/EnemySpawner.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "Scripts/Weapons/Weapon.h"
 #include "ZorrelCommons/Runtime/Vibration/ServiceVibration.h"
 

@@ -8,9 +8,17 @@
 #include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Platform/VibratorBridge.h"
 #include "Engine/UI/TextLabel.h"
+#include "Scripts/Abilities/Experience.h"
+#include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
+#include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Idler/IdlerInventoryConfig.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/WeaponView.h"
 #include "tests/Scripts/Units/Player/PlayerTestSupport.h"
 
 namespace Scripts::Pickups {

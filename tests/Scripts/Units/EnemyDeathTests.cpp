@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Content/Instantiate.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Animator.h"
 #include "Engine/Rendering/AnimatorController.h"
@@ -11,6 +12,10 @@
 #include "Scripts/Pickups/PickupResult.h"
 #include "Scripts/Units/Enemies/DamagePlayerTrigger.h"
 #include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Units/ThiefFixture.h"
 
 namespace Scripts::Units::Testing {

@@ -6,6 +6,9 @@
 #include "Scripts/Core/Extensions/VectorExtensions.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/PlayerViewController.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::Player::States {
 

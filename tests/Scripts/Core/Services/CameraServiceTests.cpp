@@ -15,6 +15,10 @@
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Core/Services/InputService/JoystickInputService.h"
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Levels/LevelConfig.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Core::Services::CameraService {
 namespace {
