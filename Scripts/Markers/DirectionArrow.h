@@ -1,7 +1,6 @@
 #pragma once
 // A screen-edge arrow pointing from the hero toward a target. It stays hidden (its object off, its
 // graphic at scale 0) until Show.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"

@@ -2,7 +2,6 @@
 // The siege presets that become possible once the player has passed a number of levels.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Sieges/Fwd.h"
 

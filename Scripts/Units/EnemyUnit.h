@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"

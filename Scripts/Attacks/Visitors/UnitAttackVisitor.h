@@ -3,7 +3,6 @@
 // the damage itself and an effect at the unit.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"

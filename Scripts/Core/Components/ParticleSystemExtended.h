@@ -1,7 +1,7 @@
 #pragma once
 // An editor-set effect: a particle-system template played at a spawn point plus an offset, and
 // destroyed after a delay.
-#include "Engine/Content/References.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/ParticleSystem.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ground pad in front of something that can be bought.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Progression/SaveKey.h"
 

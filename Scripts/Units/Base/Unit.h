@@ -2,7 +2,6 @@
 // Base of every creature: the hero, the thieving enemies and the worker minions.
 #include <memory>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"

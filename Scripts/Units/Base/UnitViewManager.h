@@ -2,7 +2,6 @@
 // The view holder of a unit: its animator, its current model and that model's renderers.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

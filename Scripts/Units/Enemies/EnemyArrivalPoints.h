@@ -2,7 +2,6 @@
 // The standing slots a resource container offers to thieves.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The bar over the hero that fills while his weapon reloads: it slides and fades in when a reload
 // starts, pulses while shown, and slides and fades out when the reload completes.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

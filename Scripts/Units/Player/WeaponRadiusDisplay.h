@@ -1,6 +1,5 @@
 #pragma once
 // The ring on the ground that shows the reach of the hero's weapon during tower defence and sieges.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

@@ -1,6 +1,5 @@
 #pragma once
 // The carried-item template of each resource type: what a paid or produced packet looks like.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Money/ResourceType.h"
 

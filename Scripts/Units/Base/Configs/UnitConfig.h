@@ -1,7 +1,6 @@
 #pragma once
 // The settings asset of a unit kind: the template it is made from and what it attacks.
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/LayerMask.h"
 #include "Scripts/Abilities/AbilitySettings.h"
