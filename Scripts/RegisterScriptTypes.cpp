@@ -1,6 +1,10 @@
 #include "Scripts/RegisterScriptTypes.h"
 
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Rendering/Animator.h"
+#include "Engine/Rendering/AnimatorController.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"

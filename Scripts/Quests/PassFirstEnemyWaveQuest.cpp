@@ -1,5 +1,6 @@
 #include "Scripts/Quests/PassFirstEnemyWaveQuest.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tween/Ease.h"

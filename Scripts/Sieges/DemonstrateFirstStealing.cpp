@@ -1,5 +1,6 @@
 #include "Scripts/Sieges/DemonstrateFirstStealing.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/TextLabel.h"

@@ -7,6 +7,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/Animator.h"
 #include "Scripts/Abilities/Ammo.h"
 #include "Scripts/Abilities/Cooldown/Cooldown.h"
 #include "Scripts/Abilities/Damage.h"

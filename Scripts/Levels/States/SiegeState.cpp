@@ -1,5 +1,6 @@
 #include "Scripts/Levels/States/SiegeState.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/GameObject.h"

@@ -3,7 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Units/Deaths/UnitDeath.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units {
 class EnemyUnit;

@@ -111,4 +111,6 @@ void PlayerReloadingBar::Hide() {
   _isShown = false;
 }
 
+Weapons::Weapon* PlayerReloadingBar::CurrentWeapon() const { return _currentWeapon.Get(); }
+
 }  // namespace Scripts::Units::Player

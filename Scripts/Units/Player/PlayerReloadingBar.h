@@ -20,7 +20,7 @@ class PlayerUnit;
 class PlayerReloadingBar : public engine::Behaviour {
  public:
   bool IsShown() const { return _isShown; }
-  Weapons::Weapon* CurrentWeapon() const { return _currentWeapon.Get(); }
+  Weapons::Weapon* CurrentWeapon() const;
 
   void Start() override;
   void Update() override;

@@ -65,4 +65,6 @@ void ReloadingAnimationSpeed::SetSpeed(float speed) {
   if (engine::Animator* animator = player->Animator()) animator->SetFloat(Animations::AnimatorHashes::ReloadingSpeed, speed);
 }
 
+Weapons::Weapon* ReloadingAnimationSpeed::CurrentWeapon() const { return _currentWeapon.Get(); }
+
 }  // namespace Scripts::Units::Player

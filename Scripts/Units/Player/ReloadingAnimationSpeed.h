@@ -17,7 +17,7 @@ class ReloadingAnimationSpeed : public engine::Behaviour {
  public:
   // Animator "ReloadingSpeed" back to 1.
   void SetDefaultSpeed();
-  Weapons::Weapon* CurrentWeapon() const { return _currentWeapon.Get(); }
+  Weapons::Weapon* CurrentWeapon() const;
 
   void Start() override;
 

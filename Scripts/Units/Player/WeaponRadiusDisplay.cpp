@@ -98,4 +98,6 @@ void WeaponRadiusDisplay::LateUpdate() {
   ring->SetPosition(ring->position() + (player->transform()->position() - ring->position()) * t);
 }
 
+Weapons::Weapon* WeaponRadiusDisplay::CurrentWeapon() const { return _currentWeapon.Get(); }
+
 }  // namespace Scripts::Units::Player

@@ -21,7 +21,7 @@ class WeaponRadiusDisplay : public engine::Behaviour, public engine::Injectable<
   void Construct(engine::IObjectResolver& container);
 
   bool IsShown() const { return _isEnabled; }
-  Weapons::Weapon* CurrentWeapon() const { return _currentWeapon.Get(); }
+  Weapons::Weapon* CurrentWeapon() const;
 
   void Start() override;
   void LateUpdate() override;

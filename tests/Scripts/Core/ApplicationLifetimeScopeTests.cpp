@@ -14,6 +14,7 @@
 #include "Engine/Core/Core.h"
 #include "Engine/DI/LifetimeScope.h"
 #include "Engine/Platform/AnalyticsSdk.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Serialization/Fields.h"
 #include "Engine/UI/CanvasGroup.h"

@@ -9,6 +9,7 @@
 
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Core.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Core/FpsTracker.h"
 #include "Scripts/Core/GameSettings.h"

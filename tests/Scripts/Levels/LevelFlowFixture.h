@@ -18,6 +18,7 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Prefs/PlayerPrefs.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Serialization/Fields.h"

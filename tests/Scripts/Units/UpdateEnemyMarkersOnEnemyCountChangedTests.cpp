@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Extensions/UnitExtensions.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Markers/MarkersManager.h"

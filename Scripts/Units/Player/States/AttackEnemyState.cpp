@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Time.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Core/Extensions/VectorExtensions.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"

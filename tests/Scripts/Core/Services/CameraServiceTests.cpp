@@ -10,6 +10,7 @@
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Core.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Core/GameSettings.h"

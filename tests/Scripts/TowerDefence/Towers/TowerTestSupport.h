@@ -14,6 +14,7 @@
 #include "Engine/DI/ContainerBuilder.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Prefs/PlayerPrefs.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Scripts/Attacks/Visitors/Interfaces/IAttackVisitor.h"
 #include "Scripts/Core/GameSettings.h"

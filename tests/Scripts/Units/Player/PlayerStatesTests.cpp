@@ -6,6 +6,7 @@
 
 #include "Scripts/Abilities/Modifiers/PlusModifier.h"
 #include "Scripts/Abilities/Ammo.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
 #include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
 #include "Scripts/Units/Player/PlayerMarker.h"

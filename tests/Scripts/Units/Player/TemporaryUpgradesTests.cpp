@@ -9,6 +9,7 @@
 #include "Scripts/Abilities/DetectionRadius.h"
 #include "Scripts/Abilities/Experience.h"
 #include "Scripts/Abilities/Modifiers/MultiplierModifier.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
 #include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
 #include "Scripts/Levels/LevelConfig.h"
