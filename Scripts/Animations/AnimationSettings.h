@@ -3,7 +3,6 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/Tween.h"
-#include "Engine/Serialization/Fields.h"
 
 namespace Scripts::Animations {
 

@@ -8,6 +8,7 @@
 #include "Scripts/Buildings/Mines/Mine.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Levels/Game.h"
+#include "Scripts/Units/Enemies/StolenResources.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Enemies/EnemyArrivalPoints.h"
 

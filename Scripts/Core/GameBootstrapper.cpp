@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
@@ -11,6 +12,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Math/Quaternion.h"
+#include "Scripts/Abilities/Experience.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
 #include "Scripts/Buildings/Warehouses/WarehouseShowSourcesPoints.h"

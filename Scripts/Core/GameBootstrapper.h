@@ -14,7 +14,6 @@
 //
 // A reference field left unset, or a hero template that is not a PlayerUnit, fails the build with an
 // error naming it, before anything is changed.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/LifetimeScope.h"

@@ -4,22 +4,21 @@
 #include <vector>
 
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/LayerMask.h"
-#include "Engine/Rendering/AnimatorController.h"
+#include "Engine/Rendering/Fwd.h"
 #include "Scripts/Buildings/Nodes/UnlockBuildingType.h"
 #include "Scripts/Core/FakeUpgradeMaxValues.h"
 #include "Scripts/Core/HapticSettings.h"
 #include "Scripts/Core/MessageData.h"
 #include "Scripts/Core/ZoomPreset.h"
-#include "Scripts/Levels/LevelConfig.h"
+#include "Scripts/Levels/Fwd.h"
 #include "Scripts/Markers/Data/MarkerTemplates.h"
 #include "Scripts/Minions/MinionTemplates.h"
 #include "Scripts/Sieges/EnemySieges.h"
 #include "Scripts/TowerDefence/Triggers/Data/ResourceTemplates.h"
-#include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Weapons/Fwd.h"
 
 namespace Scripts::Core {
 
@@ -37,8 +36,8 @@ class GameSettings : public engine::Asset {
   const engine::Vector3& RotationInUpgradeShop() const { return _rotationInUpgradeShop; }
   float RotationInUpgradeShopDuration() const { return _rotationInUpgradeShopDuration; }
   // Unlocked, purchased and selected at the first start.
-  Weapons::Weapon* DefaultWeaponTemplate() const { return _defaultWeaponTemplate.Get(); }
-  engine::RuntimeAnimatorController* PlayerIdleAnimatorController() const { return _playerIdleAnimatorController.Get(); }
+  Weapons::Weapon* DefaultWeaponTemplate() const;
+  engine::RuntimeAnimatorController* PlayerIdleAnimatorController() const;
   // An enemy's speed is multiplied by this after its first theft.
   float SpeedMultiplierOnStealing() const { return _speedMultiplierOnStealing; }
   float LookAtTargetSpeed() const { return _lookAtTargetSpeed; }

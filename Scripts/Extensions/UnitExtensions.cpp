@@ -6,7 +6,9 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Idler/IdlerItem.h"
@@ -14,6 +16,8 @@
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/UnitAgent.h"
+#include "Scripts/Units/UnitLookAt.h"
 
 namespace Scripts::Extensions {
 

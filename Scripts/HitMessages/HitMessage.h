@@ -3,8 +3,8 @@
 // fades out and destroys itself.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/UI/TextLabel.h"

@@ -6,6 +6,7 @@
 #include "Engine/Platform/EventStream.h"
 
 #include "Scripts/Buildings/BuildingsContainer.h"
+#include "Scripts/Core/GameSettings.h"
 #include "Scripts/Levels/States/IdleState.h"
 #include "Scripts/Levels/States/SiegeState.h"
 #include "Scripts/Levels/States/TowerDefenceState.h"
@@ -40,5 +41,7 @@ void Game::UpdateState(const engine::IState<Game>* state) {
   engine::EventStream::Emit("game_state_changed", {{"state", static_cast<int>(kind)}, {"name", name}});
   StateChanged.Invoke(kind);
 }
+
+Core::GameSettings* Game::GameSettings() const { return _gameSettings.Get(); }
 
 }  // namespace Scripts::Levels

@@ -9,7 +9,7 @@
 #include "Engine/DI/ObjectResolver.h"
 #include "Engine/FSM/IState.h"
 #include "Engine/FSM/StateMachine.h"
-#include "Scripts/Core/GameSettings.h"
+#include "Scripts/Core/Fwd.h"
 
 namespace Scripts::Buildings {
 class BuildingsContainer;
@@ -41,7 +41,7 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  Core::GameSettings* GameSettings() const { return _gameSettings.Get(); }
+  Core::GameSettings* GameSettings() const;
   engine::StateMachine<Game>& StateMachine() { return _stateMachine; }
   States::IdleState& IdleGameState() const { return *_idleGameState; }
   States::TowerDefenceState& TowerDefenceGameState() const { return *_towerDefenceGameState; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Content/Asset.h"
+#include "Engine/Core/Ref.h"
 #include "Scripts/Levels/PlayerTemporaryUpgradeLevel.h"
 #include "Scripts/TowerDefence/Triggers/Data/ResourceData.h"
 #include "Scripts/TowerDefence/Waves/EnemyWave.h"

@@ -5,9 +5,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Math/Mathf.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Core/Extensions/VectorExtensions.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Markers {
 
@@ -83,5 +85,8 @@ void DirectionArrow::LateUpdate() {
     if (_time <= 0) HideAndDestroy();
   }
 }
+
+engine::Transform* DirectionArrow::ViewTransform() const { return _arrowTransform.Get(); }
+engine::Transform* DirectionArrow::Target() const { return _target.Get(); }
 
 }  // namespace Scripts::Markers

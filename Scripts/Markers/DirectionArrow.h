@@ -1,13 +1,12 @@
 #pragma once
 // A screen-edge arrow pointing from the hero toward a target. It stays hidden (its object off, its
 // graphic at scale 0) until Show.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Fwd.h"
 #include "Scripts/Markers/Marker.h"
-#include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Markers {
 
@@ -36,8 +35,8 @@ class DirectionArrow : public Marker {
 
   bool IsEnabled() const { return _isEnabled; }
   bool InDestroying() const { return _inDestroying; }
-  engine::Transform* ViewTransform() const { return _arrowTransform.Get(); }
-  engine::Transform* Target() const { return _target.Get(); }
+  engine::Transform* ViewTransform() const;
+  engine::Transform* Target() const;
   const engine::Vector3& RegularScale() const { return _regularScale; }
   float Radius() const { return _radius; }
   float Time() const { return _time; }

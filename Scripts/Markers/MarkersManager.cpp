@@ -7,6 +7,9 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Scripts/Markers/DirectionArrow.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Markers {
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Fwd.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Transform.h"
 #include "Scripts/Markers/Data/ArrowType.h"
 #include "Scripts/Markers/Data/MarkerTemplates.h"
-#include "Scripts/Markers/DirectionArrow.h"
-#include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Markers/Fwd.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Markers {
 

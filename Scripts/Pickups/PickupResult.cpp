@@ -1,6 +1,7 @@
 #include "Scripts/Pickups/PickupResult.h"
 
 #include "Engine/Core/Random.h"
+#include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Pickups {

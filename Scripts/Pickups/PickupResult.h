@@ -2,7 +2,6 @@
 // What a pickup gives when the hero collects it.
 #include "Engine/Content/Asset.h"
 #include "Engine/Math/Vector2.h"
-#include "Engine/Serialization/Fields.h"
 
 namespace Scripts::Units::Player {
 class PlayerUnit;

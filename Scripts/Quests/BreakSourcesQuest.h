@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Quests/MarkerQuest.h"

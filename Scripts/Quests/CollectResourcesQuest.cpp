@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
+#include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Quests {

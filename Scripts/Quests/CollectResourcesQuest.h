@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"

@@ -8,6 +8,7 @@
 #include "Scripts/Levels/States/TowerDefenceState.h"
 #include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
 #include "Scripts/UI/UiTutorialMessage.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Quests {

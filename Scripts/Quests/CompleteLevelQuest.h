@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"

@@ -3,6 +3,7 @@
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Levels/States/TowerDefenceState.h"
 #include "Scripts/UI/UiTutorialMessage.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Quests {

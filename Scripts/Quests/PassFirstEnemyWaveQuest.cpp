@@ -1,5 +1,6 @@
 #include "Scripts/Quests/PassFirstEnemyWaveQuest.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tween/Ease.h"
@@ -15,6 +16,7 @@
 #include "Scripts/Sources/SourcesContainer.h"
 #include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
 #include "Scripts/UI/UiTutorialMessage.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Quests {

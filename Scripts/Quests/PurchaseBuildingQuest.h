@@ -3,7 +3,6 @@
 // quest as soon as it is prepared, without showing anything.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Buildings/Base/Building.h"

@@ -2,7 +2,6 @@
 // Buy or level up a given shop item: either completes the quest.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Quests/MarkerQuest.h"

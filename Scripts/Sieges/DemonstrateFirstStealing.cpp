@@ -1,5 +1,6 @@
 #include "Scripts/Sieges/DemonstrateFirstStealing.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/TextLabel.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Progression/PrefsExt.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Sieges {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector2.h"
 #include "Scripts/TowerDefence/Triggers/Data/ResourceData.h"

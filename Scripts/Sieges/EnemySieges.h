@@ -2,9 +2,8 @@
 // The siege presets that become possible once the player has passed a number of levels.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Sieges/Fwd.h"
 
 namespace Scripts::Sieges {
 

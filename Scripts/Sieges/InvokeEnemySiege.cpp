@@ -1,5 +1,6 @@
 #include "Scripts/Sieges/InvokeEnemySiege.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"

@@ -1,6 +1,5 @@
 #pragma once
 // Holds the scene's enemy path, so scenes can carry it in one known place.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/Spline.h"

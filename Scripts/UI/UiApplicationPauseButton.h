@@ -3,7 +3,6 @@
 // with a continue button; continuing sets the time scale back to 1. Its fades run in unscaled time so
 // that they move while the game stands still. Pausing needs a running game, so it cannot pause over
 // the frozen level-up choice.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/Sprite.h"

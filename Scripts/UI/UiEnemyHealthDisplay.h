@@ -2,7 +2,6 @@
 // The health bar floating over an enemy. It stays hidden until the enemy is hurt, then slides and
 // fades in and hides again once its value has not changed for _showHealthDuration seconds. The enemy
 // sets the bar up while CanShow is still false, so that setup shows nothing.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/UI/CanvasGroup.h"

@@ -1,6 +1,5 @@
 #pragma once
 // A value bar drawn as an image fill of current / max.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/UI/UiValueDisplay.h"

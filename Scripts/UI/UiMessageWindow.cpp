@@ -4,6 +4,7 @@
 #include "Engine/Core/Transform.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Buildings/ResourceContainers.h"
+#include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::UI {

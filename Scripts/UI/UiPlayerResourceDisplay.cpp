@@ -5,6 +5,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/UiTweens.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
+#include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::UI {

@@ -1,7 +1,6 @@
 #pragma once
 // A HUD counter of one of the hero's resources: follows his wallet of that type, pops on change and
 // flashes red when an enemy steals from it.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

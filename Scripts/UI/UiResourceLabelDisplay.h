@@ -2,7 +2,6 @@
 // A resource display that writes its amount into one text label; each kind chooses the text.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/TextLabel.h"
 #include "Scripts/UI/UiResourceDisplay.h"

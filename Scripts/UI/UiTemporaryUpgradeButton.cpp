@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/UiTemporaryUpgradesWindow.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/TemporaryUpgrades.h"
 #include "Scripts/Upgrades/PlayerUpgrade.h"
 
 namespace Scripts::UI {

@@ -1,7 +1,6 @@
 #pragma once
 // One offer of the temporary-upgrade window: the upgrade's picture, title and description. A click
 // closes the window and then applies the upgrade to the hero.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"

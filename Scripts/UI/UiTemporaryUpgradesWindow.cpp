@@ -5,6 +5,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Scripts/Abilities/Experience.h"
 #include "Scripts/Core/Extensions/DelayExtensions.h"
 #include "Scripts/Core/Extensions/ListExtensions.h"
 #include "Scripts/Core/GameSettings.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Engine/Async/Task.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Cancellation.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"

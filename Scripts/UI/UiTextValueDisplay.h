@@ -2,7 +2,6 @@
 // A value shown as a number, such as an ability's amount on a label.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/TextLabel.h"
 #include "Scripts/UI/UiValueDisplay.h"

@@ -3,7 +3,6 @@
 // or when skipped, it runs its callback once and hides.
 #include <functional>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/ObjectResolver.h"

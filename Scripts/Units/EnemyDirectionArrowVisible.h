@@ -1,7 +1,6 @@
 #pragma once
 // Hides a thief's direction arrow while the thief is on screen and shows it while it is off screen,
 // as long as fewer than the settings' cap of thief arrows are shown.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

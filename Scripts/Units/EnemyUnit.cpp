@@ -2,17 +2,34 @@
 
 #include <algorithm>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Physics/Collider.h"
+#include "Scripts/Abilities/Damage.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Abilities/Speed.h"
+#include "Scripts/Attacks/Visitors/UnitAttackVisitor.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Extensions/UnitExtensions.h"
+#include "Scripts/HitMessages/HitMessage.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Markers/DirectionArrow.h"
 #include "Scripts/Markers/MarkersManager.h"
+#include "Scripts/UI/UiEnemyHealthDisplay.h"
 #include "Scripts/UI/UiPlayerResources.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
+#include "Scripts/Units/Deaths/UnitDeath.h"
+#include "Scripts/Units/Enemies/EnemyAnimator.h"
+#include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+#include "Scripts/Units/Enemies/StolenResources.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/Enemies/EnemyDeath.h"
 #include "Scripts/Units/Enemies/States/FindResourcesState.h"
@@ -20,6 +37,8 @@
 #include "Scripts/Units/Enemies/States/StealResourcesState.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 #include "Scripts/Units/Spawner/EnemyRunAwayPoints.h"
+#include "Scripts/Units/UnitAgent.h"
+#include "Scripts/Units/UnitLookAt.h"
 
 namespace Scripts::Units {
 
@@ -209,5 +228,10 @@ void EnemyUnit::OnDestroy() {
   if (registry) registry->Remove(this);
   Extensions::UnitExtensions::RaiseEnemiesCountChanged(registry ? registry->Count() : 0);
 }
+
+engine::NavMeshAgent* EnemyUnit::NavigationAgent() const { return _navigationAgent.Get(); }
+engine::Collider* EnemyUnit::GetCollider() const { return _collider.Get(); }
+engine::GameObject* EnemyUnit::SelectionView() const { return _selectionView.Get(); }
+Idler::IdlerInventoryPoint* EnemyUnit::InventoryPoint() const { return _inventoryPoint.Get(); }
 
 }  // namespace Scripts::Units

@@ -5,34 +5,29 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Fwd.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/World.h"
 #include "Engine/DI/ObjectResolver.h"
 #include "Engine/FSM/StateMachine.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Navigation/NavMeshAgent.h"
-#include "Engine/Physics/Collider.h"
-#include "Scripts/Attacks/Visitors/UnitAttackVisitor.h"
-#include "Scripts/Abilities/Damage.h"
-#include "Scripts/Abilities/Speed.h"
-#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
-#include "Scripts/HitMessages/HitMessage.h"
-#include "Scripts/Idler/IdlerInventory.h"
-#include "Scripts/Idler/IdlerInventoryPoint.h"
-#include "Scripts/Markers/DirectionArrow.h"
-#include "Scripts/UI/UiEnemyHealthDisplay.h"
+#include "Engine/Navigation/Fwd.h"
+#include "Engine/Physics/Fwd.h"
+#include "Scripts/Abilities/Fwd.h"
+#include "Scripts/Attacks/Fwd.h"
+#include "Scripts/Core/Fwd.h"
+#include "Scripts/HitMessages/Fwd.h"
+#include "Scripts/Markers/Fwd.h"
+#include "Scripts/UI/Fwd.h"
 #include "Scripts/Units/Base/Unit.h"
-#include "Scripts/Units/Deaths/UnitDeath.h"
-#include "Scripts/Units/Enemies/EnemyAnimator.h"
 #include "Scripts/Units/Enemies/EnemyDeathSettings.h"
-#include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
-#include "Scripts/Units/Enemies/StolenResources.h"
-#include "Scripts/Units/UnitAgent.h"
-#include "Scripts/Units/UnitLookAt.h"
+#include "Scripts/Units/Fwd.h"
 
+namespace Scripts::Idler {
+class IdlerInventory;
+class IdlerInventoryPoint;
+}  // namespace Scripts::Idler
 namespace Scripts::Buildings {
 class ResourceContainers;
 }
@@ -141,12 +136,12 @@ class EnemyUnit : public Base::Unit, public engine::IInjectable {
   const Enemies::EnemyDeathSettings& DeathSettings() const { return _deathSettings; }
   HitMessages::HitMessage* ExperienceMessageTemplate() const;
   const engine::Vector3& ExperienceMessageOffset() const { return _experienceMessageOffset; }
-  engine::NavMeshAgent* NavigationAgent() const { return _navigationAgent.Get(); }
-  engine::Collider* GetCollider() const override { return _collider.Get(); }
-  engine::GameObject* SelectionView() const { return _selectionView.Get(); }
+  engine::NavMeshAgent* NavigationAgent() const;
+  engine::Collider* GetCollider() const override;
+  engine::GameObject* SelectionView() const;
   UI::UiEnemyHealthDisplay* HealthDisplay() const;
   Enemies::Impacts::EnemyImpactsManager* EnemyImpactsManager() const;
-  Idler::IdlerInventoryPoint* InventoryPoint() const { return _inventoryPoint.Get(); }
+  Idler::IdlerInventoryPoint* InventoryPoint() const;
   Scripts::Attacks::Visitors::UnitAttackVisitor* AttackVisitor() const;
   Enemies::EnemyAnimator* EnemyAnimator() const;
   Core::Components::VisibleStatusCallbacks* VisibleStatus() const;

@@ -1,6 +1,9 @@
 #include "Scripts/Units/UnitAgent.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Units/Base/Unit.h"
 #include "Scripts/Units/EnemyUnit.h"
 
 namespace Scripts::Units {
@@ -98,5 +101,9 @@ bool UnitAgent::TryWarp(const engine::Vector3& position) {
   engine::NavMeshAgent* agent = _agent.Get();
   return agent != nullptr && agent->Warp(position);
 }
+
+engine::NavMeshAgent* UnitAgent::Agent() const { return _agent.Get(); }
+
+UnitAgent::UnitAgent(Base::Unit* unit, engine::NavMeshAgent* agent) : _unit(unit), _agent(agent) {}
 
 }  // namespace Scripts::Units

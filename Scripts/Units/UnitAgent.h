@@ -2,16 +2,16 @@
 // A unit's navigation agent, each command guarded by the unit's life (enemies and workers).
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Navigation/NavMeshAgent.h"
-#include "Scripts/Units/Base/Unit.h"
+#include "Engine/Navigation/Fwd.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units {
 
 class UnitAgent {
  public:
-  UnitAgent(Base::Unit* unit, engine::NavMeshAgent* agent) : _unit(unit), _agent(agent) {}
+  UnitAgent(Base::Unit* unit, engine::NavMeshAgent* agent);
 
-  engine::NavMeshAgent* Agent() const { return _agent.Get(); }
+  engine::NavMeshAgent* Agent() const;
   // Only while the unit is alive.
   void EnableAgent();
   void DisableAgent();

@@ -6,6 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
 #include "Scripts/Core/Extensions/LookAtExtensions.h"
+#include "Scripts/Units/Base/Unit.h"
 
 namespace Scripts::Units {
 
@@ -25,5 +26,8 @@ void UnitLookAt::UpdateView() {
   const float cosine = std::clamp(engine::Vector3::Dot(forward, toTarget) / lengths, -1.0f, 1.0f);
   _angle = std::acos(cosine) * engine::Mathf::Rad2Deg;
 }
+
+UnitLookAt::UnitLookAt(Base::Unit* unit, float speed, float yawOffset)
+    : _unit(unit), _speed(speed), _yawOffset(yawOffset) {}
 
 }  // namespace Scripts::Units

@@ -2,13 +2,13 @@
 // Turns a unit toward a target point each frame while enabled (enemies while stealing, workers).
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
-#include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units {
 
 class UnitLookAt {
  public:
-  UnitLookAt(Base::Unit* unit, float speed, float yawOffset) : _unit(unit), _speed(speed), _yawOffset(yawOffset) {}
+  UnitLookAt(Base::Unit* unit, float speed, float yawOffset);
 
   bool IsEnabled() const { return _isEnabled; }
   void SetIsEnabled(bool value) { _isEnabled = value; }

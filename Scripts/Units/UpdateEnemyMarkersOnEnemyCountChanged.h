@@ -1,7 +1,6 @@
 #pragma once
 // When the number of enemies changes, gives the thieves' arrows freed by the change to thieves that
 // are off screen, up to the settings' cap.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

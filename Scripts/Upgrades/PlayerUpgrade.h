@@ -6,10 +6,8 @@
 #include <string>
 
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/Sprite.h"
-#include "Engine/Serialization/Fields.h"
 #include "Scripts/Abilities/Modifiers/Modifier.h"
 #include "Scripts/Core/Enumerations/MathOperation.h"
 

@@ -1,8 +1,14 @@
 #include "Scripts/Upgrades/PlayerUpgrades.h"
 
 #include "Engine/Core/Debug.h"
+#include "Scripts/Abilities/Ammo.h"
+#include "Scripts/Abilities/Cooldown/Cooldown.h"
+#include "Scripts/Abilities/Damage.h"
+#include "Scripts/Abilities/DetectionRadius.h"
 #include "Scripts/Abilities/Modifiers/ModifierExtensions.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Upgrades {

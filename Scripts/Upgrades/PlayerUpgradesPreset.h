@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Upgrades/PlayerUpgrade.h"
 

@@ -3,7 +3,12 @@
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/Animator.h"
 #include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/Weapon.h"
 #include "Scripts/Weapons/WeaponPoint.h"
 
 namespace Scripts::Weapons {
@@ -46,5 +51,8 @@ void UnitWeaponAttack::DisposeWeapon() {
     if (Units::Base::UnitViewManager* viewManager = unit->ViewManager()) viewManager->SetDefaultAnimatorController();
   WeaponDisposed.Invoke();
 }
+
+Weapon* UnitWeaponAttack::CurrentWeapon() const { return _currentWeapon.Get(); }
+bool UnitWeaponAttack::HasWeapon() const { return _hasWeapon && _currentWeapon.Get() != nullptr; }
 
 }  // namespace Scripts::Weapons

@@ -5,11 +5,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/ObjectResolver.h"
 #include "Engine/Physics/LayerMask.h"
-#include "Scripts/Weapons/Weapon.h"
-
-namespace Scripts::Units::Base {
-class Unit;
-}
+#include "Scripts/Units/Fwd.h"
+#include "Scripts/Weapons/Fwd.h"
 
 namespace Scripts::Weapons {
 
@@ -26,8 +23,8 @@ class UnitWeaponAttack {
   void SetLayerMask(engine::LayerMask layerMask) { _layerMask = layerMask; }
 
   // Keeps pointing at the last weapon made, also once it is destroyed (then null); test HasWeapon.
-  Weapon* CurrentWeapon() const { return _currentWeapon.Get(); }
-  bool HasWeapon() const { return _hasWeapon && _currentWeapon.Get() != nullptr; }
+  Weapon* CurrentWeapon() const;
+  bool HasWeapon() const;
   // The held weapon's aiming yaw, kept from the last weapon equipped.
   float AimingOffsetY() const { return _aimingOffsetY; }
 

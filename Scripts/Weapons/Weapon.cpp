@@ -3,19 +3,40 @@
 #include <stdexcept>
 
 #include "Engine/Content/Instantiate.h"
+#include "Engine/Content/References.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/Animator.h"
+#include "Scripts/Abilities/Ammo.h"
+#include "Scripts/Abilities/Cooldown/Cooldown.h"
+#include "Scripts/Abilities/Damage.h"
+#include "Scripts/Abilities/DetectionRadius.h"
+#include "Scripts/Attacks/Base/Attack.h"
 #include "Scripts/Attacks/Base/Melee/MeleeAttack.h"
 #include "Scripts/Attacks/Base/Projectile/ProjectileAttack.h"
 #include "Scripts/Attacks/Base/Raycast/RaycastAttack.h"
 #include "Scripts/Core/Extensions/DelayExtensions.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
 #include "Scripts/Progression/GameProgression.h"
+#include "Scripts/Progression/SaveKey.h"
 #include "Scripts/Units/Base/Unit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/PlayerViewController.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
+#include "Scripts/Weapons/WeaponView.h"
 
 namespace Scripts::Weapons {
+
+Weapon::Weapon()
+    : _ammo(std::make_unique<Abilities::Ammo>(8.0f, 8.0f)),
+      _damage(std::make_shared<Abilities::Damage>(Abilities::DamageSettings{})),
+      _detectionRadius(std::make_unique<Abilities::DetectionRadius>(Abilities::DetectionRadiusSettings{})),
+      _attackCooldown(std::make_unique<Abilities::Cooldown::Cooldown>(0.0f, 0.0f)),
+      _reloadingCooldown(std::make_unique<Abilities::Cooldown::Cooldown>(0.0f, 0.0f)) {}
+
+Weapon::~Weapon() = default;
 
 using Attacks::Base::AttackType;
 using Core::Extensions::DelayExtensions;
@@ -180,5 +201,10 @@ engine::Task<void> Weapon::ReloadRoutine(engine::CancellationToken token) {
   _inReloading = false;
   ReloadingCompleted.Invoke();
 }
+
+Progression::SaveKey* Weapon::SaveKey() const { return _saveKey.Get(); }
+Data::WeaponConfig* Weapon::Config() const { return _config.Get(); }
+WeaponView* Weapon::View() const { return _view.Get(); }
+Units::Base::Unit* Weapon::Owner() const { return _owner.Get(); }
 
 }  // namespace Scripts::Weapons

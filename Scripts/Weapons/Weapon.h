@@ -8,37 +8,32 @@
 #include <vector>
 
 #include "Engine/Async/Task.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Cancellation.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/ObjectResolver.h"
 #include "Engine/Physics/LayerMask.h"
-#include "Scripts/Abilities/Ammo.h"
-#include "Scripts/Abilities/Cooldown/Cooldown.h"
-#include "Scripts/Abilities/Damage.h"
-#include "Scripts/Abilities/DetectionRadius.h"
-#include "Scripts/Attacks/Base/Attack.h"
+#include "Scripts/Abilities/Fwd.h"
+#include "Scripts/Attacks/Fwd.h"
+#include "Scripts/Core/Fwd.h"
 #include "Scripts/Core/Services/Haptic/Haptic.h"
-#include "Scripts/Core/Services/Haptic/HapticService.h"
-#include "Scripts/Progression/SaveKey.h"
-#include "Scripts/Weapons/Data/WeaponConfig.h"
-#include "Scripts/Weapons/WeaponView.h"
-
-namespace Scripts::Units::Base {
-class Unit;
-}
+#include "Scripts/Progression/Fwd.h"
+#include "Scripts/Units/Fwd.h"
+#include "Scripts/Weapons/Fwd.h"
 
 namespace Scripts::Weapons {
 
 class Weapon : public engine::Behaviour, public engine::Injectable<Weapon> {
  public:
+  Weapon();
+  ~Weapon() override;
+
   // Injection when the weapon is made through the container: the stored level's configuration (the
   // level clamped into the list) and a full magazine.
   void Construct(Core::Services::Haptic::HapticService& hapticService);
 
-  Progression::SaveKey* SaveKey() const { return _saveKey.Get(); }
+  Progression::SaveKey* SaveKey() const;
   // Degrees of yaw the holder's view keeps adding while aiming with this weapon.
   float AimingOffsetY() const { return _aimingOffsetY; }
   Core::Services::Haptic::Haptic HapticOnShot() const { return _hapticOnShot; }
@@ -46,13 +41,13 @@ class Weapon : public engine::Behaviour, public engine::Injectable<Weapon> {
   const std::vector<engine::Ref<Data::WeaponConfig>>& Levels() const { return _weaponLevels; }
 
   // The configuration in use; none before the weapon read its levels.
-  Data::WeaponConfig* Config() const { return _config.Get(); }
+  Data::WeaponConfig* Config() const;
   // 1-based; 0 before the weapon read its levels.
   int CurrentLevel() const { return _currentLevel; }
-  WeaponView* View() const { return _view.Get(); }
+  WeaponView* View() const;
   // Built by Setup and Configure; none before, or when the configuration names no usable attack.
   Attacks::Base::Attack* Attack() const { return _attack.get(); }
-  Units::Base::Unit* Owner() const { return _owner.Get(); }
+  Units::Base::Unit* Owner() const;
   // A shot's cool-down is running.
   bool InAttack() const { return _inAttack; }
   bool InReloading() const { return _inReloading; }
@@ -129,14 +124,13 @@ class Weapon : public engine::Behaviour, public engine::Injectable<Weapon> {
   bool _inReloading = false;
   bool _isAttackAllowed = true;
 
-  std::unique_ptr<Abilities::Ammo> _ammo = std::make_unique<Abilities::Ammo>(8.0f, 8.0f);
+  // Made in the constructor, out of line, so that this header needs their names only.
+  std::unique_ptr<Abilities::Ammo> _ammo;
   // Shared with the attacks, whose projectiles may land after the weapon is gone.
-  std::shared_ptr<Abilities::Damage> _damage = std::make_shared<Abilities::Damage>(Abilities::DamageSettings{});
-  std::unique_ptr<Abilities::DetectionRadius> _detectionRadius =
-      std::make_unique<Abilities::DetectionRadius>(Abilities::DetectionRadiusSettings{});
-  std::unique_ptr<Abilities::Cooldown::Cooldown> _attackCooldown = std::make_unique<Abilities::Cooldown::Cooldown>(0.0f, 0.0f);
-  std::unique_ptr<Abilities::Cooldown::Cooldown> _reloadingCooldown =
-      std::make_unique<Abilities::Cooldown::Cooldown>(0.0f, 0.0f);
+  std::shared_ptr<Abilities::Damage> _damage;
+  std::unique_ptr<Abilities::DetectionRadius> _detectionRadius;
+  std::unique_ptr<Abilities::Cooldown::Cooldown> _attackCooldown;
+  std::unique_ptr<Abilities::Cooldown::Cooldown> _reloadingCooldown;
 };
 
 }  // namespace Scripts::Weapons

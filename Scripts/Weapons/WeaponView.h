@@ -1,6 +1,5 @@
 #pragma once
 // The model of a weapon: where its shots start and where shop effects play.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/OverlapQuery.h"
 #include "Engine/Rendering/Audio.h"

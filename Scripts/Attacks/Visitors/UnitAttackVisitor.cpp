@@ -5,9 +5,15 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Physics/Collider.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Core/Extensions/ParticleSystemExtensions.h"
 #include "Scripts/Extensions/UnitExtensions.h"
+#include "Scripts/HitMessages/HitMessage.h"
+#include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Attacks::Visitors {
@@ -45,5 +51,8 @@ void UnitAttackVisitor::Visit(engine::Object* sender, float damage) {
     Core::Extensions::ParticleSystemExtensions::Play(_effectOnDamage, unit->transform()->position(),
                                                      engine::Quaternion::identity);
 }
+
+engine::Collider* UnitAttackVisitor::Collider() const { return _collider.Get(); }
+Units::Base::Unit* UnitAttackVisitor::Unit() const { return _unit.Get(); }
 
 }  // namespace Scripts::Attacks::Visitors

@@ -3,15 +3,14 @@
 // the damage itself and an effect at the unit.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Fwd.h"
 #include "Scripts/Attacks/Visitors/Interfaces/IAttackVisitor.h"
 #include "Scripts/Core/Components/ParticleSystemExtended.h"
-#include "Scripts/HitMessages/HitMessage.h"
-#include "Scripts/Units/Base/Unit.h"
+#include "Scripts/HitMessages/Fwd.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Attacks::Visitors {
 
@@ -20,13 +19,13 @@ class UnitAttackVisitor : public engine::Behaviour, public Interfaces::IAttackVi
   // Finds the unit and the collider on its own object.
   void Awake() override;
 
-  engine::Collider* Collider() const override { return _collider.Get(); }
+  engine::Collider* Collider() const override;
   // Hits on a dead unit are ignored: no number, no pop, no effect, the last attacker kept.
   void Visit(engine::Object* sender, float damage) override;
 
   // The sender of the last accepted hit; none before one, or once it is destroyed.
   engine::Object* LastAttacker() const { return _lastAttacker.Get(); }
-  Units::Base::Unit* Unit() const { return _unit.Get(); }
+  Units::Base::Unit* Unit() const;
 
   // The number a hit of this damage shows: rounded half to even, no separators ("12" for 12.5).
   static std::string DamageText(float damage);

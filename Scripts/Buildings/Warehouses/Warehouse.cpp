@@ -18,6 +18,7 @@
 #include "Scripts/UI/UiPlayerResources.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Idler/IdlerItem.h"
 
 namespace Scripts::Buildings::Warehouses {
 

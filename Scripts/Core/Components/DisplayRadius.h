@@ -1,7 +1,7 @@
 #pragma once
 // An editor drawing aid that scenes may carry; it does nothing in a build.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Gradient.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"

@@ -1,16 +1,16 @@
 #pragma once
 // An editor-set effect: a particle-system template played at a spawn point plus an offset, and
 // destroyed after a delay.
-#include "Engine/Content/References.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/Fwd.h"
 
 namespace Scripts::Core::Components {
 
 class ParticleSystemExtended {
  public:
   bool IsActive() const { return _isActive; }
-  engine::ParticleSystem* EffectTemplate() const { return _effectTemplate.Get(); }
+  engine::ParticleSystem* EffectTemplate() const;
   const engine::Vector3& Offset() const { return _offset; }
   float DestroyDelay() const { return _destroyDelay; }
 

@@ -1,7 +1,10 @@
 #include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Scripts/Core/Services/CameraService/CameraService.h"
 
 namespace Scripts::Core::Components {
 

@@ -5,8 +5,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Rendering/Camera.h"
-#include "Scripts/Core/Services/CameraService/CameraService.h"
+#include "Engine/Rendering/Fwd.h"
+#include "Scripts/Core/Fwd.h"
 
 namespace Scripts::Core::Components {
 

@@ -1,6 +1,5 @@
 #pragma once
 // Debug key bindings kept with the game scene; nothing acts on them.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/KeyCode.h"

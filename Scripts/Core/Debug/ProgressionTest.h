@@ -1,7 +1,6 @@
 #pragma once
 // Debug component: writes and reads back a hero record under its own key, and writes it once more
 // when destroyed.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Progression/PlayerData.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Layout of a slot grid: MaxWidth slots along local x, MaxDepth rows along local z, MaxHeight layers.
-#include "Engine/Content/References.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
 

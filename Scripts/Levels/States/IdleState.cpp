@@ -3,6 +3,7 @@
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 
 namespace Scripts::Levels::States {
 

@@ -1,17 +1,23 @@
 #include "Scripts/Levels/States/SiegeState.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Extensions/UnitExtensions.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Markers/MarkersManager.h"
 #include "Scripts/Minions/MinionsContainer.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/UI/Upgrades/UiUpgradeWindow.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/TemporaryUpgrades.h"
+#include "Scripts/Units/Tools/UnitTools.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Levels::States {
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Abilities/Experience.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
@@ -14,6 +16,7 @@
 #include "Scripts/Core/Services/AnalyticsService/Interfaces/IAnalyticsService.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Extensions/UnitExtensions.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Levels/States/IdleState.h"
 #include "Scripts/Markers/MarkersManager.h"
@@ -27,7 +30,11 @@
 #include "Scripts/UI/UiTimerDisplay.h"
 #include "Scripts/UI/UiWaveCompletedWindow.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/TemporaryUpgrades.h"
 #include "Scripts/Units/Spawner/EnemySpawner.h"
+#include "Scripts/Units/Tools/UnitTools.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Levels::States {
 

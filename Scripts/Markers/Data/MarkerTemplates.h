@@ -1,6 +1,6 @@
 #pragma once
 // The arrow templates of the game's settings.
-#include "Engine/Content/References.h"
+#include "Engine/Core/Ref.h"
 #include "Scripts/Markers/DirectionArrow.h"
 
 namespace Scripts::Markers::Data {

@@ -9,8 +9,11 @@
 #include "Scripts/Core/Extensions/RandomExtensions.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Progression/GameProgression.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/UnitFinders/TowerEnemyFinder.h"
+#include "Scripts/Abilities/Health.h"
 
 namespace Scripts::TowerDefence::Towers {
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector2.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The settings of one tower kind at one level: its model, effects, attack kind, turning and numbers.
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"

@@ -1,6 +1,5 @@
 #pragma once
 // The model of one tower level: the turret that turns toward targets and the muzzle shots leave from.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Scripts/Buildings/Base/BuildingView.h"

@@ -2,7 +2,6 @@
 // A zone the hero acts in by standing: presence starts when he enters and ends only once he is
 // farther than _farAwayRadius from _farAwayCenter, so walking out of the collider but staying close
 // keeps the zone's per-frame stay going.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"

@@ -24,6 +24,9 @@
 #include "Scripts/TowerDefence/Triggers/PlayerIdleTrigger.h"
 #include "Scripts/UI/UiResourceCostDisplay.h"
 
+namespace Scripts::Idler {
+class IdlerItem;
+}
 namespace Scripts::Core {
 class GameSettings;
 }

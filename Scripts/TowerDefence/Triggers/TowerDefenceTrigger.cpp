@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/Tween.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Engine/Async/Task.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Cancellation.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/ObjectResolver.h"

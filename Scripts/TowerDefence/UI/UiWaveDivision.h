@@ -1,6 +1,5 @@
 #pragma once
 // One division mark of the wave bar, between two waves, with a check mark once passed.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Image.h"

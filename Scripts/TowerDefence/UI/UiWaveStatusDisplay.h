@@ -1,7 +1,6 @@
 #pragma once
 // A wave's status icon: one sprite per status on one image. For scene wiring; the wave bar does not
 // drive it.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/Sprite.h"

@@ -3,7 +3,6 @@
 // before the next preset of its wave may start.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/TowerDefence/Waves/EnemyConfigAmount.h"
 #include "Scripts/Units/Spawner/SpawnPointKey.h"

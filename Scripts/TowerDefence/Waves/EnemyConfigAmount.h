@@ -1,6 +1,5 @@
 #pragma once
 // How many enemies of one kind a preset sends.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
 

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Upgrades/UiUpgradeWindow.h"
 
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 
 namespace Scripts::UI::Upgrades {

@@ -1,6 +1,5 @@
 #pragma once
 // The arrow toward an enemy spawn point, made there on the first spawn.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Units/ArrowTriggers/ArrowTrigger.h"
 #include "Scripts/Units/Spawner/UnitSpawnPoint.h"

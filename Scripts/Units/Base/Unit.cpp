@@ -2,9 +2,21 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Rendering/Animator.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Units/Base/Configs/UnitConfig.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 
 namespace Scripts::Units::Base {
+
+Unit::Unit() : _health(std::make_unique<Abilities::Health>(100.0f, 100.0f)) {}
+
+Unit::~Unit() = default;
+
+void Unit::SetHealth(std::unique_ptr<Abilities::Health> health) {
+  if (health) _health = std::move(health);
+}
 
 Configs::UnitConfig* Unit::Config() const { return _config.Get(); }
 
@@ -31,5 +43,7 @@ void Unit::Awake() {
   if (const Configs::UnitConfig* config = _config.Get()) _health = std::make_unique<Abilities::Health>(config->HealthSettings());
   OnAwake();
 }
+
+UnitViewManager* Unit::ViewManager() const { return _viewManager.Get(); }
 
 }  // namespace Scripts::Units::Base

@@ -2,24 +2,20 @@
 // Base of every creature: the hero, the thieving enemies and the worker minions.
 #include <memory>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Fwd.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Physics/Collider.h"
-#include "Engine/Rendering/Animator.h"
-#include "Scripts/Abilities/Health.h"
-#include "Scripts/Units/Base/UnitViewManager.h"
+#include "Engine/Physics/Fwd.h"
+#include "Engine/Rendering/Fwd.h"
+#include "Scripts/Abilities/Fwd.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units::Base {
 
-namespace Configs {
-class UnitConfig;
-}
-
 class Unit : public engine::Behaviour {
  public:
+  Unit();
   ~Unit() override = 0;
 
   // The unit's settings asset; none on a unit set up entirely in code.
@@ -30,14 +26,12 @@ class Unit : public engine::Behaviour {
 
   Abilities::Health& Health() const { return *_health; }
   // A new configuration gives the unit a fresh health.
-  void SetHealth(std::unique_ptr<Abilities::Health> health) {
-    if (health) _health = std::move(health);
-  }
+  void SetHealth(std::unique_ptr<Abilities::Health> health);
   // Its local scale when it was created.
   const engine::Vector3& RegularScale() const { return _regularScale; }
 
   // The view holder; none on a unit set up without one.
-  UnitViewManager* ViewManager() const { return _viewManager.Get(); }
+  UnitViewManager* ViewManager() const;
   // The view holder's animator; none without a view holder.
   engine::Animator* Animator() const;
   // Its own transform, looked up once.
@@ -63,12 +57,8 @@ class Unit : public engine::Behaviour {
   engine::Ref<UnitViewManager> _viewManager;
   mutable engine::Ref<engine::Transform> _cachedTransform;
   engine::Vector3 _regularScale = engine::Vector3::one;
-  std::unique_ptr<Abilities::Health> _health = std::make_unique<Abilities::Health>(100.0f, 100.0f);
+  std::unique_ptr<Abilities::Health> _health;  // made in the constructor
 };
-
-inline Unit::~Unit() = default;
 
 }  // namespace Scripts::Units::Base
 
-// The config refers back to its unit template; with it here, every user of Unit sees both whole.
-#include "Scripts/Units/Base/Configs/UnitConfig.h"  // IWYU pragma: export

@@ -3,6 +3,10 @@
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/Animator.h"
+#include "Engine/Rendering/AnimatorController.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Scripts/Units/Base/UnitView.h"
 
 namespace Scripts::Units::Base {
 
@@ -36,5 +40,8 @@ void UnitViewManager::SetView(UnitView* view) {
   for (engine::Renderer* renderer : view->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
     _renderers.emplace_back(renderer);
 }
+
+engine::Animator* UnitViewManager::Animator() const { return _animator.Get(); }
+UnitView* UnitViewManager::CurrentView() const { return _currentView.Get(); }
 
 }  // namespace Scripts::Units::Base

@@ -2,21 +2,18 @@
 // The view holder of a unit: its animator, its current model and that model's renderers.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Rendering/Animator.h"
-#include "Engine/Rendering/AnimatorController.h"
-#include "Engine/Rendering/Renderer.h"
-#include "Scripts/Units/Base/UnitView.h"
+#include "Engine/Rendering/Fwd.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units::Base {
 
 class UnitViewManager : public engine::Behaviour {
  public:
-  engine::Animator* Animator() const { return _animator.Get(); }
-  UnitView* CurrentView() const { return _currentView.Get(); }
+  engine::Animator* Animator() const;
+  UnitView* CurrentView() const;
   const std::vector<engine::Ref<engine::Renderer>>& Renderers() const { return _renderers; }
   bool FindViewInChildren() const { return _findViewInChildren; }
 

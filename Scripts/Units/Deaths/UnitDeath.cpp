@@ -1,5 +1,8 @@
 #include "Scripts/Units/Deaths/UnitDeath.h"
 
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Units/Base/Unit.h"
+
 namespace Scripts::Units::Deaths {
 
 UnitDeath::UnitDeath(Base::Unit& unit) : _unit(&unit) {
@@ -16,5 +19,7 @@ void UnitDeath::PerformDeath() {
   _deathPerformed = true;
   DeathPerformed.Invoke(this);
 }
+
+Base::Unit* UnitDeath::Unit() const { return _unit.Get(); }
 
 }  // namespace Scripts::Units::Deaths

@@ -2,7 +2,7 @@
 // Watches a unit's health and turns the first value at or below zero into one death.
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units::Deaths {
 
@@ -14,7 +14,7 @@ class UnitDeath {
   UnitDeath(const UnitDeath&) = delete;
   UnitDeath& operator=(const UnitDeath&) = delete;
 
-  Base::Unit* Unit() const { return _unit.Get(); }
+  Base::Unit* Unit() const;
   bool IsDead() const { return _deathPerformed; }
 
   void TryPerformDeath(float value);

@@ -1,6 +1,7 @@
 #include "Scripts/Units/Enemies/DamagePlayerTrigger.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Abilities/Damage.h"
 #include "Scripts/Attacks/Visitors/Interfaces/IAttackVisitor.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"

@@ -1,6 +1,5 @@
 #pragma once
 // The enemy's contact trigger: the hero takes the enemy's contact damage once per touch.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/Collider.h"

@@ -1,8 +1,13 @@
 #include "Scripts/Units/Enemies/EnemyAnimator.h"
 
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Rendering/Animator.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Animations/AnimatorHashes.h"
+#include "Scripts/Units/Deaths/UnitDeath.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/UnitAgent.h"
+#include "Scripts/Units/UnitLookAt.h"
 
 namespace Scripts::Units::Enemies {
 

@@ -1,10 +1,9 @@
 #pragma once
 // Drives an enemy's animator: its walking speed, the theft swing and the reset on death.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Units/Deaths/UnitDeath.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units {
 class EnemyUnit;

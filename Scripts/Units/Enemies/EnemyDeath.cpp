@@ -7,6 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Rendering/Animator.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Renderer.h"
@@ -15,12 +16,20 @@
 #include "Scripts/Attacks/Visitors/UnitAttackVisitor.h"
 #include "Scripts/Core/Extensions/DelayExtensions.h"
 #include "Scripts/Core/Extensions/RandomExtensions.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Pickups/PickupResult.h"
+#include "Scripts/Units/Base/Configs/EnemyConfig.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
+#include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+#include "Scripts/Units/Enemies/StolenResources.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/UnitAgent.h"
+#include "Scripts/Units/UnitLookAt.h"
 
 namespace Scripts::Units::Enemies {
 

@@ -2,7 +2,6 @@
 // The quest arrow at the hero's feet that points to the tutorial's current goal. The tutorial sets
 // and clears its target; each frame the arrow turns toward it on the ground plane, and hides once
 // the hero stands near it. It scales in and out rather than popping.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"

@@ -1,6 +1,9 @@
 #include "Scripts/Units/Player/PlayerMovement.h"
 
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Core/Movables/IMovable.h"
+#include "Scripts/Units/Player/PlayerMovementSettings.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Units::Player {

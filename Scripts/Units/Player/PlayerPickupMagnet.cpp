@@ -4,16 +4,20 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/Abilities/Experience.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Core/Extensions/ParticleSystemExtensions.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
 #include "Scripts/Extensions/UnitExtensions.h"
 #include "Scripts/HitMessages/HitMessage.h"
+#include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Pickups/PickupResult.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Units::Player {
@@ -94,7 +98,7 @@ void PlayerPickupMagnet::GrantExperience(const Pickups::Pickup& pickup) {
   Abilities::Experience& experience = player.Experience();
   experience.SetCurrentValue(experience.CurrentValue() + amount);
 
-  HitMessages::HitMessage* message = Extensions::UnitExtensions::PlayHitMessage(
+  HitMessages::HitMessage* message = Scripts::Extensions::UnitExtensions::PlayHitMessage(
       &player, _messageOnExperience.Get(), _experienceMessage, _experienceMessageOffset, _experienceMessageColor);
   if (message != nullptr && _setPlayerAsMessageParent) message->transform()->SetParent(player.transform(), true);
 }

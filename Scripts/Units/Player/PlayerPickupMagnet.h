@@ -3,7 +3,6 @@
 // loose carried items his stack has room for.
 #include <string>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/ObjectResolver.h"

@@ -6,8 +6,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/UiTweens.h"
+#include "Scripts/Abilities/Cooldown/Cooldown.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::Player {
@@ -108,5 +110,7 @@ void PlayerReloadingBar::Hide() {
   }
   _isShown = false;
 }
+
+Weapons::Weapon* PlayerReloadingBar::CurrentWeapon() const { return _currentWeapon.Get(); }
 
 }  // namespace Scripts::Units::Player

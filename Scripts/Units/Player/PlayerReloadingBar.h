@@ -1,7 +1,6 @@
 #pragma once
 // The bar over the hero that fills while his weapon reloads: it slides and fades in when a reload
 // starts, pulses while shown, and slides and fades out when the reload completes.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -21,7 +20,7 @@ class PlayerUnit;
 class PlayerReloadingBar : public engine::Behaviour {
  public:
   bool IsShown() const { return _isShown; }
-  Weapons::Weapon* CurrentWeapon() const { return _currentWeapon.Get(); }
+  Weapons::Weapon* CurrentWeapon() const;
 
   void Start() override;
   void Update() override;

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/UiTweens.h"
+#include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Units::Player {

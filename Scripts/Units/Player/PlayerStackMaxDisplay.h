@@ -1,6 +1,5 @@
 #pragma once
 // Shows a label over the hero on the screen while his carried stack is full and the level is idle.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"

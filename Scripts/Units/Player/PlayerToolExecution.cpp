@@ -5,6 +5,7 @@
 #include "Scripts/Sources/Source.h"
 #include "Scripts/Sources/SourcesContainer.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Tools/UnitTools.h"
 
 namespace Scripts::Units::Player {
 

@@ -2,7 +2,6 @@
 // The hero's automatic gathering while the level is idle: every few tenths of a second he takes the
 // tool of the nearest source in reach into his hand (or puts it away), and swings it whenever a
 // hittable source stands in its sphere.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/ObjectResolver.h"

@@ -1,15 +1,35 @@
 #include "Scripts/Units/Player/PlayerUnit.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/Abilities/Experience.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Core/Movables/CapsuleMovable.h"
+#include "Scripts/Core/Services/InputService/Interfaces/IInputService.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Progression/GameProgression.h"
+#include "Scripts/Progression/SaveSystem.h"
+#include "Scripts/Units/Base/Configs/PlayerConfig.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerMovement.h"
+#include "Scripts/Units/Player/PlayerMovementSettings.h"
+#include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Units/Player/PlayerViewController.h"
 #include "Scripts/Units/Player/States/AttackEnemyState.h"
 #include "Scripts/Units/Player/States/DefaultState.h"
+#include "Scripts/Units/Player/TemporaryUpgrades.h"
+#include "Scripts/Units/Tools/UnitTools.h"
 #include "Scripts/Units/UnitFinders/EnemyFinder.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 
 namespace Scripts::Units::Player {
 
@@ -19,6 +39,20 @@ namespace {
 // A hero without a config walks with these.
 const PlayerMovementSettings kDefaultMovementSettings{};
 }  // namespace
+
+PlayerUnit::PlayerUnit()
+    : _movable(std::make_unique<Core::Movables::CapsuleMovable>(nullptr)),
+      _movement(std::make_unique<PlayerMovement>(*this)),
+      _viewController(std::make_unique<PlayerViewController>(*this)),
+      _speed(std::make_unique<Abilities::Speed>(Abilities::SpeedSettings{})),
+      _inventory(std::make_unique<Idler::IdlerInventory>()),
+      _experience(std::make_unique<Abilities::Experience>(0.0f, 1.0f)),
+      _temporaryUpgrades(std::make_unique<Player::TemporaryUpgrades>(*this)),
+      _weaponAttack(std::make_unique<Weapons::UnitWeaponAttack>(nullptr, *this)),
+      _unitTools(std::make_unique<Tools::UnitTools>(nullptr, *this, engine::LayerMask{})),
+      _resources(std::make_unique<PlayerResources>()) {}
+
+PlayerUnit::~PlayerUnit() = default;
 
 void PlayerUnit::OnAwake() {
   _playerConfig = dynamic_cast<Base::Configs::PlayerConfig*>(Config());
@@ -158,5 +192,13 @@ void PlayerUnit::DisableTowerDefenceEquipment() {
     });
   }
 }
+
+Base::Configs::PlayerConfig* PlayerUnit::PlayerConfig() const { return _playerConfig.Get(); }
+Core::Movables::IMovable& PlayerUnit::Movable() const { return *_movable; }
+Player::PlayerAnimator* PlayerUnit::PlayerAnimator() const { return _playerAnimator.Get(); }
+Weapons::Weapon* PlayerUnit::CurrentWeapon() const { return _weaponAttack->CurrentWeapon(); }
+engine::Vector3 PlayerUnit::GetVelocity() const { return _movement->Direction(); }
+Idler::IdlerInventoryPoint* PlayerUnit::InventoryPoint() const { return _inventoryPoint.Get(); }
+PlayerMarker* PlayerUnit::Marker() const { return _playerMarker.Get(); }
 
 }  // namespace Scripts::Units::Player

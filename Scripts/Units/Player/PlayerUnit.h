@@ -5,44 +5,29 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/DI/ObjectResolver.h"
 #include "Engine/FSM/StateMachine.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Physics/CharacterController.h"
-#include "Scripts/Abilities/Experience.h"
-#include "Scripts/Abilities/Speed.h"
+#include "Engine/Physics/Fwd.h"
+#include "Scripts/Abilities/Fwd.h"
 #include "Scripts/Core/Components/ParticleSystemExtended.h"
 #include "Scripts/Core/Components/Timer.h"
-#include "Scripts/Core/Movables/CapsuleMovable.h"
-#include "Scripts/Core/Services/InputService/Interfaces/IInputService.h"
-#include "Scripts/Idler/IdlerInventory.h"
-#include "Scripts/Idler/IdlerInventoryPoint.h"
+#include "Scripts/Core/Fwd.h"
+#include "Scripts/Progression/Fwd.h"
 #include "Scripts/Progression/ISaveable.h"
 #include "Scripts/Progression/PlayerData.h"
-#include "Scripts/Progression/SaveSystem.h"
-#include "Scripts/Units/Base/Configs/PlayerConfig.h"
 #include "Scripts/Units/Base/Unit.h"
-#include "Scripts/Units/Player/PlayerAnimator.h"
-#include "Scripts/Units/Player/PlayerMarker.h"
-#include "Scripts/Units/Player/PlayerMovement.h"
-#include "Scripts/Units/Player/PlayerMovementSettings.h"
-#include "Scripts/Units/Player/PlayerResources.h"
-#include "Scripts/Units/Player/PlayerViewController.h"
-#include "Scripts/Units/Player/TemporaryUpgrades.h"
-#include "Scripts/Units/Tools/UnitTools.h"
+#include "Scripts/Units/Fwd.h"
 #include "Scripts/Units/UnitFinders/IUnitFinder.h"
+#include "Scripts/Weapons/Fwd.h"
 #include "Scripts/Weapons/Interfaces/IWeaponHolder.h"
-#include "Scripts/Weapons/UnitWeaponAttack.h"
 
-namespace Scripts::Core {
-class GameSettings;
-}
-namespace Scripts::Units {
-class EnemyUnit;
-}
+namespace Scripts::Idler {
+class IdlerInventory;
+class IdlerInventoryPoint;
+}  // namespace Scripts::Idler
 
 namespace Scripts::Units::Player {
 
@@ -51,6 +36,9 @@ class PlayerUnit : public Base::Unit,
                    public Progression::ISaveable,
                    public engine::IInjectable {
  public:
+  PlayerUnit();
+  ~PlayerUnit() override;
+
   // The movement reads the joystick and gravity; weapons made from now on are injected by the
   // container; the hero joins the save system; the state machine is built and enters walking.
   void Construct(engine::IObjectResolver& container, Core::GameSettings& gameSettings,
@@ -65,7 +53,7 @@ class PlayerUnit : public Base::Unit,
 
   // The hero's config; none when his template names no PlayerConfig. Without one he walks with
   // the default movement settings and never aims.
-  Base::Configs::PlayerConfig* PlayerConfig() const { return _playerConfig.Get(); }
+  Base::Configs::PlayerConfig* PlayerConfig() const;
   // The config's movement settings, or the defaults without a config.
   const PlayerMovementSettings& MovementSettings() const;
   // His saved record: crystals and the speed and carried-stack levels.
@@ -76,15 +64,15 @@ class PlayerUnit : public Base::Unit,
 
   // Standing still until injected.
   PlayerMovement& Movement() const { return *_movement; }
-  Core::Movables::IMovable& Movable() const { return *_movable; }
+  Core::Movables::IMovable& Movable() const;
   PlayerViewController& ViewController() const { return *_viewController; }
   engine::StateMachine<PlayerUnit>& StateMachine() { return _stateMachine; }
-  Player::PlayerAnimator* PlayerAnimator() const { return _playerAnimator.Get(); }
+  Player::PlayerAnimator* PlayerAnimator() const;
   // The transform of his current model, the part that turns; none without a view.
   engine::Transform* ViewTransform() const;
 
   // The weapon holder's weapon (IWeaponHolder); it may be destroyed already.
-  Weapons::Weapon* CurrentWeapon() const override { return _weaponAttack->CurrentWeapon(); }
+  Weapons::Weapon* CurrentWeapon() const override;
   // The last search's result; the last found enemy stays while he holds no weapon.
   EnemyUnit* GetTarget() const;
   bool HasTarget() const { return _hasTarget; }
@@ -92,7 +80,7 @@ class PlayerUnit : public Base::Unit,
   void FindTarget();
 
   // The two functions handed to the carried stack for its sway.
-  engine::Vector3 GetVelocity() const { return _movement->Direction(); }
+  engine::Vector3 GetVelocity() const;
   float GetDeltaRotationAngle() const { return _deltaAngle; }
   // Signed degrees about the world up that the view turned in the last free-walking frame.
   float DeltaAngle() const { return _deltaAngle; }
@@ -118,9 +106,9 @@ class PlayerUnit : public Base::Unit,
   Tools::UnitTools& UnitTools() const { return *_unitTools; }
   PlayerResources& Resources() const { return *_resources; }
   // The root of the carried stack; none when the template has none.
-  Idler::IdlerInventoryPoint* InventoryPoint() const { return _inventoryPoint.Get(); }
+  Idler::IdlerInventoryPoint* InventoryPoint() const;
   // The quest arrow; none when the template has none.
-  PlayerMarker* Marker() const { return _playerMarker.Get(); }
+  PlayerMarker* Marker() const;
   // Played when a temporary-upgrade level is reached.
   const Core::Components::ParticleSystemExtended& TemporaryUpgradeEffect() const { return _temporaryUpgradeEffect; }
 
@@ -171,18 +159,18 @@ class PlayerUnit : public Base::Unit,
   float _deltaAngle = 0;
   engine::StateMachine<PlayerUnit> _stateMachine;
 
-  std::unique_ptr<Core::Movables::CapsuleMovable> _movable = std::make_unique<Core::Movables::CapsuleMovable>(nullptr);
-  std::unique_ptr<PlayerMovement> _movement = std::make_unique<PlayerMovement>(*this);
-  std::unique_ptr<PlayerViewController> _viewController = std::make_unique<PlayerViewController>(*this);
-  std::unique_ptr<Abilities::Speed> _speed = std::make_unique<Abilities::Speed>(Abilities::SpeedSettings{});
-  std::unique_ptr<Idler::IdlerInventory> _inventory = std::make_unique<Idler::IdlerInventory>();
+  // Made in the constructor, out of line, so that this header needs their names only.
+  std::unique_ptr<Core::Movables::CapsuleMovable> _movable;
+  std::unique_ptr<PlayerMovement> _movement;
+  std::unique_ptr<PlayerViewController> _viewController;
+  std::unique_ptr<Abilities::Speed> _speed;
+  std::unique_ptr<Idler::IdlerInventory> _inventory;
 
-  std::unique_ptr<Abilities::Experience> _experience = std::make_unique<Abilities::Experience>(0.0f, 1.0f);
-  std::unique_ptr<Player::TemporaryUpgrades> _temporaryUpgrades = std::make_unique<Player::TemporaryUpgrades>(*this);
-  std::unique_ptr<Weapons::UnitWeaponAttack> _weaponAttack = std::make_unique<Weapons::UnitWeaponAttack>(nullptr, *this);
-  std::unique_ptr<Tools::UnitTools> _unitTools =
-      std::make_unique<Tools::UnitTools>(nullptr, *this, engine::LayerMask{});
-  std::unique_ptr<PlayerResources> _resources = std::make_unique<PlayerResources>();
+  std::unique_ptr<Abilities::Experience> _experience;
+  std::unique_ptr<Player::TemporaryUpgrades> _temporaryUpgrades;
+  std::unique_ptr<Weapons::UnitWeaponAttack> _weaponAttack;
+  std::unique_ptr<Tools::UnitTools> _unitTools;
+  std::unique_ptr<PlayerResources> _resources;
 };
 
 }  // namespace Scripts::Units::Player

@@ -5,7 +5,10 @@
 
 #include "Scripts/Animations/AnimatorHashes.h"
 #include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMovement.h"
+#include "Scripts/Units/Player/PlayerMovementSettings.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 
 namespace Scripts::Units::Player {
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "Engine/Rendering/Animator.h"
+#include "Scripts/Abilities/Cooldown/Cooldown.h"
 #include "Scripts/Animations/AnimatorHashes.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::Player {
@@ -61,5 +64,7 @@ void ReloadingAnimationSpeed::SetSpeed(float speed) {
   if (player == nullptr) return;
   if (engine::Animator* animator = player->Animator()) animator->SetFloat(Animations::AnimatorHashes::ReloadingSpeed, speed);
 }
+
+Weapons::Weapon* ReloadingAnimationSpeed::CurrentWeapon() const { return _currentWeapon.Get(); }
 
 }  // namespace Scripts::Units::Player

@@ -1,7 +1,6 @@
 #pragma once
 // Speeds up the hero's reload animation when his weapon reloads faster than at its first level: the
 // clip is made for the first level's reload time.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -18,7 +17,7 @@ class ReloadingAnimationSpeed : public engine::Behaviour {
  public:
   // Animator "ReloadingSpeed" back to 1.
   void SetDefaultSpeed();
-  Weapons::Weapon* CurrentWeapon() const { return _currentWeapon.Get(); }
+  Weapons::Weapon* CurrentWeapon() const;
 
   void Start() override;
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "Engine/Core/Debug.h"
+#include "Scripts/Abilities/Experience.h"
 #include "Scripts/Core/Extensions/ParticleSystemExtensions.h"
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::Player {
 
@@ -49,5 +52,7 @@ void TemporaryUpgrades::Cancel() {
   weapon->ResetAbilities();
   if (Weapons::Data::WeaponConfig* config = weapon->Config()) weapon->Configure(*config);
 }
+
+Levels::LevelConfig* TemporaryUpgrades::LevelConfig() const { return _levelConfig.Get(); }
 
 }  // namespace Scripts::Units::Player

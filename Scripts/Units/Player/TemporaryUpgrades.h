@@ -3,7 +3,7 @@
 // he is working toward. Upgrades taken on the way last until Cancel.
 #include "Engine/Core/Ref.h"
 #include "Scripts/Core/Components/ParticleSystemExtended.h"
-#include "Scripts/Levels/LevelConfig.h"
+#include "Scripts/Levels/Fwd.h"
 
 namespace Scripts::Units::Player {
 
@@ -16,7 +16,7 @@ class TemporaryUpgrades {
   TemporaryUpgrades(const TemporaryUpgrades&) = delete;
   TemporaryUpgrades& operator=(const TemporaryUpgrades&) = delete;
 
-  Levels::LevelConfig* LevelConfig() const { return _levelConfig.Get(); }
+  Levels::LevelConfig* LevelConfig() const;
   int CurrentLevelId() const { return _currentLevelId; }
   const Core::Components::ParticleSystemExtended& Effect() const { return _particleSystemExtended; }
 

@@ -1,6 +1,5 @@
 #pragma once
 // The full-stack label on the screen canvas, made by the hero's PlayerStackMaxDisplay.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"

@@ -5,8 +5,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/Abilities/DetectionRadius.h"
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::Player {
@@ -95,5 +97,7 @@ void WeaponRadiusDisplay::LateUpdate() {
   const float t = std::clamp(engine::Time::deltaTime() * _lerpSpeed, 0.0f, 1.0f);
   ring->SetPosition(ring->position() + (player->transform()->position() - ring->position()) * t);
 }
+
+Weapons::Weapon* WeaponRadiusDisplay::CurrentWeapon() const { return _currentWeapon.Get(); }
 
 }  // namespace Scripts::Units::Player

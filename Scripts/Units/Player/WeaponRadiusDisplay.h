@@ -1,6 +1,5 @@
 #pragma once
 // The ring on the ground that shows the reach of the hero's weapon during tower defence and sieges.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -22,7 +21,7 @@ class WeaponRadiusDisplay : public engine::Behaviour, public engine::Injectable<
   void Construct(engine::IObjectResolver& container);
 
   bool IsShown() const { return _isEnabled; }
-  Weapons::Weapon* CurrentWeapon() const { return _currentWeapon.Get(); }
+  Weapons::Weapon* CurrentWeapon() const;
 
   void Start() override;
   void LateUpdate() override;

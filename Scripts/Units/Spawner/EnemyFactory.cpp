@@ -4,6 +4,7 @@
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/UnitAgent.h"
 
 namespace Scripts::Units::Spawner {
 

@@ -2,7 +2,6 @@
 // The exits toward which thieves flee.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"

@@ -3,7 +3,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/DI/ObjectResolver.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Engine/Async/Task.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Cancellation.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"

@@ -2,7 +2,6 @@
 // A place of the scene where enemies appear, named by its key. The direction arrow toward it is made
 // on the first spawn there and lives until its lifetime runs out; its arrow trigger hides it while
 // the hero stands near.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"

@@ -103,4 +103,6 @@ engine::Task<void> Tool::Swing(engine::Ref<Tool> tool, engine::CancellationToken
   tool->_inProgress = false;
 }
 
+Base::Unit* Tool::Owner() const { return _owner.Get(); }
+
 }  // namespace Scripts::Units::Tools

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Engine/Async/Task.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Cancellation.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
@@ -47,7 +46,7 @@ class Tool : public engine::Behaviour {
   float CooldownAfterAttack() const { return _cooldownAfterAttack; }
   ToolConfig* Config() const { return _config.Get(); }
   ToolView* View() const { return _view.Get(); }
-  Base::Unit* Owner() const { return _owner.Get(); }
+  Base::Unit* Owner() const;
   engine::LayerMask LayerMask() const { return _layerMask; }
   int CurrentLevel() const { return _currentLevel; }
   // The sources the last swing struck, in the order found.

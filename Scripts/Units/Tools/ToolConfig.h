@@ -1,7 +1,7 @@
 #pragma once
 // One level of a gathering tool: its model, swing timing and striking sphere.
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Units/Tools/ToolView.h"

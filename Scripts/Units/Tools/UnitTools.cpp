@@ -5,6 +5,8 @@
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Base/UnitView.h"
+#include "Scripts/Units/Base/UnitViewManager.h"
 #include "Scripts/Weapons/WeaponPoint.h"
 
 namespace Scripts::Units::Tools {

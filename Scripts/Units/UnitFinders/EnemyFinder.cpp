@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "Engine/Math/Vector3.h"
+#include "Scripts/Abilities/DetectionRadius.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::UnitFinders {

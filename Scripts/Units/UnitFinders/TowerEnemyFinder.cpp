@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Engine/Math/Vector3.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Towers/TowerConfig.h"
 #include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"

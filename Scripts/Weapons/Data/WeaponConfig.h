@@ -1,32 +1,26 @@
 #pragma once
 // One level of a weapon: its model, its attack and the values of its abilities.
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Rendering/AnimatorController.h"
+#include "Engine/Rendering/Fwd.h"
 #include "Scripts/Abilities/AbilitySettings.h"
 #include "Scripts/Attacks/Base/AttackType.h"
-#include "Scripts/Attacks/Base/Melee/MeleeAttackSettings.h"
-#include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
-#include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
+#include "Scripts/Attacks/Fwd.h"
 #include "Scripts/TowerDefence/Triggers/Data/PurchaseData.h"
 #include "Scripts/Weapons/Data/FakeUpgradeWeaponValues.h"
-#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
-#include "Scripts/Weapons/WeaponView.h"
+#include "Scripts/Weapons/Fwd.h"
 
 namespace Scripts::Weapons::Data {
 
 class WeaponConfig : public engine::Asset {
  public:
-  WeaponView* ViewTemplate() const { return _viewTemplate.Get(); }
+  WeaponView* ViewTemplate() const;
   // Put on the holder's animator while the weapon is held.
-  engine::RuntimeAnimatorController* AnimatorController() const { return _animatorController.Get(); }
+  engine::RuntimeAnimatorController* AnimatorController() const;
   Attacks::Base::AttackType AttackType() const { return _attackType; }
-  Attacks::Base::Melee::MeleeAttackSettings* MeleeAttackSettings() const { return _meleeAttackSettings.Get(); }
-  Attacks::Base::Raycast::RaycastAttackSettings* RaycastAttackSettings() const { return _raycastAttackSettings.Get(); }
-  Attacks::Base::Projectile::ProjectileAttackSettings* ProjectileAttackSettings() const {
-    return _projectileAttackSettings.Get();
-  }
+  Attacks::Base::Melee::MeleeAttackSettings* MeleeAttackSettings() const;
+  Attacks::Base::Raycast::RaycastAttackSettings* RaycastAttackSettings() const;
+  Attacks::Base::Projectile::ProjectileAttackSettings* ProjectileAttackSettings() const;
   const Abilities::DamageSettings& DamageSettings() const { return _damageSettings; }
   const Abilities::DetectionRadiusSettings& DetectionRadiusSettings() const { return _detectionRadiusSettings; }
   // Ammunition spent per shot.
@@ -36,7 +30,7 @@ class WeaponConfig : public engine::Asset {
   // Seconds.
   float ReloadingDuration() const { return _reloadingDuration; }
   // None reads as a constant cool-down of 0 s.
-  WeaponCooldownSettings* CooldownSettings() const { return _cooldownSettings.Get(); }
+  WeaponCooldownSettings* CooldownSettings() const;
   // The price of reaching this level.
   const TowerDefence::Triggers::Data::PurchaseData& PurchaseData() const { return _purchaseData; }
   const Data::FakeUpgradeWeaponValues& FakeUpgradeWeaponValues() const { return _fakeUpgradeWeaponValues; }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Engine/Core/Core.h"
+#include "Engine/Content/References.h"
 #include "Engine/Math/MathTestUtil.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Animations/AnimationShortCuts.h"

@@ -12,6 +12,7 @@
 #include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "tests/Scripts/Units/Player/PlayerTestSupport.h"
+#include "Scripts/Units/Player/PlayerResources.h"
 
 namespace Scripts::Buildings::Warehouses {
 namespace {

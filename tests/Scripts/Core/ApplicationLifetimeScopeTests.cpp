@@ -14,6 +14,7 @@
 #include "Engine/Core/Core.h"
 #include "Engine/DI/LifetimeScope.h"
 #include "Engine/Platform/AnalyticsSdk.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Serialization/Fields.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -24,9 +25,13 @@
 #include "Scripts/Core/Services/AnalyticsService/PelmoAnalyticsService.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/Scene/FakeSceneLoading.h"
 #include "Scripts/Scene/LoadManager.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Weapons/Weapon.h"
 #include "ZorrelCommons/Runtime/Vibration/ServiceVibration.h"
 
 namespace Scripts::Core {

@@ -9,6 +9,7 @@
 
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Core.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Core/FpsTracker.h"
 #include "Scripts/Core/GameSettings.h"
@@ -21,6 +22,10 @@
 #else
 #include <malloc.h>
 #endif
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Levels/LevelConfig.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Core {
 namespace {

@@ -8,7 +8,10 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Core.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/RegisterScriptTypes.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Core {
 namespace {

@@ -7,11 +7,13 @@
 #include "Engine/Math/MathTestUtil.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/TextLabel.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Extensions/UnitExtensions.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Markers/MarkersManager.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/UnitLookAt.h"
 #include "tests/Scripts/Extensions/UnitExtensionsTestSupport.h"
 
 namespace Scripts::Extensions {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Engine/Core/Core.h"
+#include "Engine/Content/References.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Math/MathTestUtil.h"
 #include "Engine/Serialization/Fields.h"

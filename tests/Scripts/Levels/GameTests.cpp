@@ -5,6 +5,11 @@
 
 #include "Engine/Platform/EventStream.h"
 
+#include "Engine/Physics/CharacterController.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Levels/LevelFlowFixture.h"
 
 namespace Scripts::Levels::Testing {

@@ -6,6 +6,15 @@
 #include <vector>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Scripts/Abilities/Experience.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Units/Player/TemporaryUpgrades.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "tests/Scripts/Levels/LevelFlowFixture.h"
 
 namespace Scripts::Levels::Testing {

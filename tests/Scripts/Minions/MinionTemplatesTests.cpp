@@ -4,6 +4,7 @@
 
 #include "Engine/Content/References.h"
 #include "Engine/Core/Core.h"
+#include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/TowerDefence/Triggers/Data/ResourceTemplates.h"
 
 namespace Scripts::Minions {

@@ -8,6 +8,10 @@
 #include "Scripts/Minions/MinionDropResourcePoints.h"
 #include "Scripts/Units/Tools/UnitTools.h"
 #include "tests/Scripts/Minions/MinionFixture.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Animator.h"
+#include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Tools/Tool.h"
 
 namespace Scripts::Minions::Testing {
 namespace {

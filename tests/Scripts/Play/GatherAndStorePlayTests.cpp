@@ -24,6 +24,7 @@
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Spawner/EnemyFactory.h"
 #include "tests/Scripts/Play/ShippedGame.h"
+#include "Scripts/Units/Player/PlayerResources.h"
 
 namespace Scripts::Testing {
 namespace {

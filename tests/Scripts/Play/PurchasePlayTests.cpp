@@ -13,6 +13,7 @@
 #include "Scripts/TowerDefence/Triggers/Data/ResourceTemplates.h"
 #include "Scripts/Core/GameSettings.h"
 #include "tests/Scripts/Play/ShippedGame.h"
+#include "Scripts/Units/Player/PlayerResources.h"
 
 namespace Scripts::Testing {
 namespace {

@@ -10,6 +10,7 @@
 #include "Scripts/Minions/MinionsContainer.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "tests/Scripts/Play/ShippedGame.h"
+#include "Scripts/Idler/IdlerInventory.h"
 
 namespace Scripts::Testing {
 namespace {

@@ -17,6 +17,7 @@
 #include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Progression/PlayerData.h"
 #include "Scripts/Progression/PrefsExt.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "Scripts/Weapons/Weapon.h"
 #include "Scripts/Progression/ProgressionFixture.h"
 

@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "Engine/DI/Container.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Quests/BreakSourcesQuest.h"
 #include "Scripts/Quests/CollectResourcesQuest.h"
 #include "Scripts/Quests/CompleteLevelQuest.h"
 #include "Scripts/Quests/PassFirstEnemyWaveQuest.h"
 #include "Scripts/Quests/PurchaseBuildingQuest.h"
 #include "Scripts/Quests/PurchaseUpgradeQuest.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Quests/QuestKindsFixture.h"
 
 namespace Scripts::Quests::Testing {

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "Scripts/Progression/GameProgression.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Quests/BreakSourcesQuest.h"
 #include "Scripts/Quests/CollectResourcesQuest.h"
 #include "Scripts/Quests/PurchaseBuildingQuest.h"
 #include "Scripts/Quests/PurchaseUpgradeQuest.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Quests/QuestKindsFixture.h"
 
 namespace Scripts::Quests::Testing {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Core.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Progression/EventsHolder.h"
 #include "Scripts/Progression/GameProgression.h"
@@ -10,6 +11,10 @@
 #include "Scripts/Sieges/DemonstrateFirstStealing.h"
 #include "Scripts/UI/UiTutorialMessage.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "tests/Scripts/Levels/LevelFlowFixture.h"
 
 namespace Scripts::Sieges {

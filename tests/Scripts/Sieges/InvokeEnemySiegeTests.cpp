@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "Engine/Core/Cancellation.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/Levels/States/IdleState.h"
 #include "Scripts/Progression/GameProgression.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Sieges/SiegeFlowFixture.h"
 
 namespace Scripts::Sieges::Testing {

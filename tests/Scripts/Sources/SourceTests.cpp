@@ -11,6 +11,8 @@
 #include "Scripts/Minions/Minion.h"
 #include "Scripts/Sources/SourcesContainer.h"
 #include "tests/Scripts/Extensions/UnitExtensionsTestSupport.h"
+#include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Tools/Tool.h"
 
 namespace Scripts::Sources {
 namespace {

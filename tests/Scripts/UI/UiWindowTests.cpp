@@ -7,11 +7,19 @@
 
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Scripts/Abilities/Experience.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
 #include "Scripts/UI/UiPlayerResourceDisplay.h"
 #include "Scripts/UI/UiTemporaryUpgradeButton.h"
 #include "Scripts/UI/UiTemporaryUpgradesWindow.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Units/Player/TemporaryUpgrades.h"
 #include "Scripts/Upgrades/PlayerUpgrade.h"
 #include "Scripts/Upgrades/PlayerUpgradesPreset.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Levels/LevelFlowFixture.h"
 
 namespace Scripts::UI {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Content/Instantiate.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Animator.h"
 #include "Engine/Rendering/AnimatorController.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Animations/AnimatorHashes.h"
 #include "Scripts/Units/Base/UnitViewManager.h"
 #include "Scripts/Units/Enemies/EnemyAnimator.h"
@@ -11,6 +15,12 @@
 #include "Scripts/Pickups/PickupResult.h"
 #include "Scripts/Units/Enemies/DamagePlayerTrigger.h"
 #include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+#include "Scripts/Units/Enemies/StolenResources.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Units/UnitLookAt.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Units/ThiefFixture.h"
 
 namespace Scripts::Units::Testing {

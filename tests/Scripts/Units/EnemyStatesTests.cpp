@@ -2,6 +2,11 @@
 
 #include "Engine/Content/Instantiate.h"
 #include "tests/Scripts/Buildings/StubContainer.h"
+#include "Engine/Physics/CharacterController.h"
+
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Units/ThiefFixture.h"
 
 namespace Scripts::Units::Testing {

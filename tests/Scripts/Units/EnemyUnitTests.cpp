@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Math/MathTestUtil.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Extensions/UnitExtensions.h"
 #include "Scripts/Markers/MarkersManager.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/UnitAgent.h"
+#include "Scripts/Units/UnitLookAt.h"
 #include "tests/Scripts/Extensions/UnitExtensionsTestSupport.h"
 
 namespace Scripts::Units {

@@ -10,13 +10,22 @@
 #include <vector>
 
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Attacks/Visitors/UnitAttackVisitor.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
+#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
+#include "Scripts/HitMessages/HitMessage.h"
+#include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerInventoryConfig.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Progression/EventsHolder.h"
+#include "Scripts/UI/UiEnemyHealthDisplay.h"
 #include "Scripts/UI/UiPlayerResources.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
+#include "Scripts/Units/Enemies/EnemyAnimator.h"
+#include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+#include "Scripts/Units/Enemies/StolenResources.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Enemies/EnemyArrivalPoints.h"
@@ -24,6 +33,7 @@
 #include "Scripts/Units/Enemies/States/RunAwayState.h"
 #include "Scripts/Units/Enemies/States/StealResourcesState.h"
 #include "Scripts/Units/Spawner/EnemyRunAwayPoints.h"
+#include "Scripts/Units/UnitLookAt.h"
 #include "tests/Scripts/Levels/LevelFlowFixture.h"
 
 namespace Scripts::Units::Testing {

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Extensions/UnitExtensions.h"
+#include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Markers/MarkersManager.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
 #include "Scripts/Units/EnemyDirectionArrowVisible.h"
 #include "Scripts/Units/Enemies/StolenResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 #include "Scripts/Units/UpdateEnemyMarkersOnEnemyCountChanged.h"
+#include "Scripts/Weapons/Weapon.h"
 #include "tests/Scripts/Extensions/UnitExtensionsTestSupport.h"
 
 namespace Scripts::Units {

@@ -4,7 +4,6 @@
 // touches nothing _maxLifetime seconds after its launch. It never touches its shooter.
 #include <memory>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/ParticleSystem.h"

@@ -3,9 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "Engine/CameraRig/CameraBrain.h"
+#include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Rendering/Camera.h"
 #include "Scripts/Core/Extensions/DelayExtensions.h"
+#include "Scripts/Core/GameSettings.h"
 
 namespace Scripts::Core::Services::CameraService {
 
@@ -226,5 +231,9 @@ void CameraService::HandleDemonstrationRequests(float deltaTime) {
         .Forget();
   }
 }
+
+engine::VirtualCamera* CameraService::CurrentVirtualCamera() const { return _currentVirtualCamera.Get(); }
+
+void CameraService::SetCurrentVirtualCamera(engine::VirtualCamera* camera) { _currentVirtualCamera = camera; }
 
 }  // namespace Scripts::Core::Services::CameraService

@@ -18,15 +18,14 @@
 #include <vector>
 
 #include "Engine/Async/Task.h"
-#include "Engine/CameraRig/CameraBrain.h"
-#include "Engine/CameraRig/VirtualCamera.h"
+#include "Engine/CameraRig/Fwd.h"
 #include "Engine/Core/Cancellation.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Fwd.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Rendering/Camera.h"
-#include "Scripts/Core/GameSettings.h"
+#include "Engine/Rendering/Fwd.h"
+#include "Scripts/Core/Fwd.h"
 #include "Scripts/Core/Services/CameraService/HandleCallback.h"
 #include "Scripts/Core/ZoomPreset.h"
 
@@ -62,8 +61,8 @@ class CameraService {
   engine::Event<> DemonstrationFinished;
 
   // What SetTarget, Follow and LookAt address: the main virtual camera unless set otherwise.
-  engine::VirtualCamera* CurrentVirtualCamera() const { return _currentVirtualCamera.Get(); }
-  void SetCurrentVirtualCamera(engine::VirtualCamera* camera) { _currentVirtualCamera = camera; }
+  engine::VirtualCamera* CurrentVirtualCamera() const;
+  void SetCurrentVirtualCamera(engine::VirtualCamera* camera);
 
   void SetTarget(engine::Transform* target);
   void Follow(engine::Transform* target);

@@ -1,6 +1,7 @@
 #include "Scripts/TowerDefence/Triggers/Data/ResourceTemplates.h"
 
 #include "Engine/Core/Errors.h"
+#include "Scripts/Idler/IdlerItem.h"
 
 namespace Scripts::TowerDefence::Triggers::Data {
 

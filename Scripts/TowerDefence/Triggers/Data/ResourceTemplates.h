@@ -1,9 +1,11 @@
 #pragma once
 // The carried-item template of each resource type: what a paid or produced packet looks like.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Money/ResourceType.h"
+
+namespace Scripts::Idler {
+class IdlerItem;
+}  // namespace Scripts::Idler
 
 namespace Scripts::TowerDefence::Triggers::Data {
 

@@ -1,6 +1,5 @@
 #pragma once
 // The settings of one kind of enemy; a wave names the kinds it sends.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"

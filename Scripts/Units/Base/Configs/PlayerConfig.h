@@ -2,7 +2,6 @@
 // The hero's settings asset.
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/LayerMask.h"
 #include "Scripts/Abilities/AbilitySettings.h"

@@ -1,17 +1,16 @@
 #pragma once
 // The settings asset of a unit kind: the template it is made from and what it attacks.
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/LayerMask.h"
 #include "Scripts/Abilities/AbilitySettings.h"
-#include "Scripts/Units/Base/Unit.h"
+#include "Scripts/Units/Fwd.h"
 
 namespace Scripts::Units::Base::Configs {
 
 class UnitConfig : public engine::Asset {
  public:
-  Unit* Template() const { return _template.Get(); }
+  Unit* Template() const;
   engine::LayerMask EnemiesMask() const { return _enemiesMask; }
   const Abilities::HealthSettings& HealthSettings() const { return _healthSettings; }
 

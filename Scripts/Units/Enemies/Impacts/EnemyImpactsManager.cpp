@@ -6,7 +6,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/UnitAgent.h"
 
 namespace Scripts::Units::Enemies::Impacts {
 

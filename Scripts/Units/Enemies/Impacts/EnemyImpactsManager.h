@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Content/References.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Abilities/Modifiers/MultiplierModifier.h"

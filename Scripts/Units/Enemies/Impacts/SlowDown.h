@@ -1,6 +1,5 @@
 #pragma once
 // A slowing hit: the enemy's speed is multiplied for a while, with an effect riding on it.
-#include "Engine/Content/References.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/ParticleSystem.h"

@@ -1,6 +1,7 @@
 #include "Scripts/Units/Enemies/States/FindResourcesState.h"
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
@@ -8,6 +9,8 @@
 #include "Scripts/Units/Enemies/States/StealResourcesState.h"
 #include "Scripts/Units/Enemies/UnitArrivalPoint.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/UnitAgent.h"
+#include "Scripts/Units/UnitLookAt.h"
 
 namespace Scripts::Units::Enemies::States {
 

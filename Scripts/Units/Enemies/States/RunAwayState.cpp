@@ -3,11 +3,15 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Scripts/Buildings/ResourceContainers.h"
+#include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
 #include "Scripts/Units/Enemies/States/FindResourcesState.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Spawner/EnemyRunAwayPoints.h"
+#include "Scripts/Units/UnitAgent.h"
+#include "Scripts/Units/UnitLookAt.h"
 
 namespace Scripts::Units::Enemies::States {
 

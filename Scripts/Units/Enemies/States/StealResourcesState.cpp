@@ -5,11 +5,15 @@
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Buildings/Mines/Mine.h"
 #include "Engine/Tween/Tween.h"
+#include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Extensions/UnitExtensions.h"
+#include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Markers/MarkersManager.h"
 #include "Scripts/Progression/EventsHolder.h"
@@ -19,7 +23,9 @@
 #include "Scripts/Units/Enemies/EnemyAnimator.h"
 #include "Scripts/Units/Enemies/States/FindResourcesState.h"
 #include "Scripts/Units/Enemies/States/RunAwayState.h"
+#include "Scripts/Units/Enemies/StolenResources.h"
 #include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/UnitLookAt.h"
 
 namespace Scripts::Units::Enemies::States {
 

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "Engine/Core/Time.h"
+#include "Scripts/Abilities/Speed.h"
 #include "Scripts/Core/Extensions/VectorExtensions.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/PlayerViewController.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Abilities/Health.h"
 
 namespace Scripts::Units::Player::States {
 

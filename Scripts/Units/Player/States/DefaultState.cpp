@@ -1,7 +1,9 @@
 #include "Scripts/Units/Player/States/DefaultState.h"
 
 #include "Engine/Core/Time.h"
+#include "Scripts/Units/Player/PlayerMovement.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Units/Player/PlayerViewController.h"
 
 namespace Scripts::Units::Player::States {
 

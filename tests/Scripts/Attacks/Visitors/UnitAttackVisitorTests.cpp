@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Math/MathTestUtil.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Abilities/Modifiers/MultiplierModifier.h"
 #include "Scripts/Units/Deaths/UnitDeath.h"
 #include "Scripts/Units/Player/PlayerUnit.h"

@@ -12,6 +12,7 @@
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Core/Services/CameraService/CameraService.h"
 
 namespace Scripts::Core::Components {
 namespace {

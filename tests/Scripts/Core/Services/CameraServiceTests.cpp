@@ -10,11 +10,16 @@
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Core/Core.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Core/Services/InputService/JoystickInputService.h"
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Levels/LevelConfig.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Core::Services::CameraService {
 namespace {

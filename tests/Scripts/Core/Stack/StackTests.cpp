@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Core.h"
+#include "Engine/Content/References.h"
 #include "Engine/Math/MathTestUtil.h"
 #include "Scripts/Core/Stack/Stack.h"
 

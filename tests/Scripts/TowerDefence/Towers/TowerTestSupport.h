@@ -16,14 +16,18 @@
 #include "Engine/DI/ContainerBuilder.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Prefs/PlayerPrefs.h"
+#include "Engine/Rendering/AnimatorController.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Scripts/Attacks/Visitors/Interfaces/IAttackVisitor.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Levels/LevelConfig.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Progression/SaveKey.h"
+#include "Scripts/Sieges/EnemySiegePreset.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
+#include "Scripts/Weapons/Weapon.h"
 #include "tests/Scripts/Extensions/UnitExtensionsTestSupport.h"
 
 namespace Scripts::TowerDefence::Towers::Testing {

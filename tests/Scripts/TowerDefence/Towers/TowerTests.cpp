@@ -5,6 +5,7 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Quaternion.h"
 #include "tests/Scripts/TowerDefence/Towers/TowerTestSupport.h"
+#include "Scripts/Abilities/Health.h"
 
 namespace Scripts::TowerDefence::Towers {
 namespace {

@@ -22,6 +22,7 @@
 #include "Scripts/Buildings/Nodes/UnlockBuildingNode.h"
 #include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseWeaponCallback.h"
 #include "tests/Scripts/Levels/LevelFlowFixture.h"
+#include "Scripts/Units/Player/PlayerResources.h"
 
 namespace Scripts::TowerDefence::Triggers {
 namespace {

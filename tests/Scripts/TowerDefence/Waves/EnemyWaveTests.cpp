@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Content/References.h"
 #include "Engine/Serialization/Fields.h"
 
 namespace Scripts::TowerDefence::Waves {

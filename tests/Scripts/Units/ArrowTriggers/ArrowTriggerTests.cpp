@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Physics/CharacterController.h"
+
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Units/Spawner/SpawnerFixture.h"
 
 namespace Scripts::Units::ArrowTriggers {

@@ -14,6 +14,7 @@
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/TextLabel.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Attacks/Visitors/UnitAttackVisitor.h"
 #include "Scripts/HitMessages/HitMessage.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"

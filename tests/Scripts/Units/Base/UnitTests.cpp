@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Math/MathTestUtil.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Units/Deaths/UnitDeath.h"
 #include "tests/Scripts/Units/Base/UnitTestSupport.h"
 

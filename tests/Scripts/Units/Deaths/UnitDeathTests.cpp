@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Abilities/Health.h"
 #include "tests/Scripts/Units/Base/UnitTestSupport.h"
 
 namespace Scripts::Units::Deaths {

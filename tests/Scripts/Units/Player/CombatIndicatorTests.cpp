@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Scripts/Abilities/DetectionRadius.h"
 #include "Scripts/Abilities/Modifiers/MultiplierModifier.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerStackMaxDisplay.h"
 #include "Scripts/Units/Player/UiStackMaxDisplay.h"
 #include "Scripts/Units/Player/UiStackMaxDisplayRoot.h"
 #include "Scripts/Units/Player/WeaponRadiusDisplay.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
 #include "tests/Scripts/Units/Player/HeroFlowFixture.h"
 
 namespace Scripts::Units::Player {

@@ -5,9 +5,15 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Abilities/Cooldown/Cooldown.h"
+#include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
+#include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
 #include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerReloadingBar.h"
 #include "Scripts/Units/Player/ReloadingAnimationSpeed.h"
+#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/WeaponView.h"
 #include "tests/Scripts/Units/Player/PlayerTestSupport.h"
 
 namespace Scripts::Units::Player {

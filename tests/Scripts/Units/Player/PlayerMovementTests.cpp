@@ -6,8 +6,15 @@
 #include <vector>
 
 #include "Engine/Math/Mathf.h"
+#include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
+#include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
+#include "Scripts/Core/Movables/IMovable.h"
 #include "Scripts/Units/Player/Extensions/PlayerExtensions.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/States/DefaultState.h"
+#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/WeaponView.h"
 #include "tests/Scripts/Units/Player/PlayerTestSupport.h"
 
 namespace Scripts::Units::Player {

@@ -5,8 +5,17 @@
 #include <vector>
 
 #include "Scripts/Abilities/Modifiers/PlusModifier.h"
+#include "Scripts/Abilities/Ammo.h"
+#include "Scripts/Abilities/Speed.h"
+#include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
+#include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerViewController.h"
 #include "Scripts/Units/Player/States/AttackEnemyState.h"
 #include "Scripts/Units/Player/States/DefaultState.h"
+#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/WeaponView.h"
 #include "tests/Scripts/Units/Player/PlayerTestSupport.h"
 
 namespace Scripts::Units::Player {

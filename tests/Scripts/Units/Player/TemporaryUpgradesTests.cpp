@@ -5,8 +5,18 @@
 #include <memory>
 #include <vector>
 
+#include "Scripts/Abilities/Ammo.h"
+#include "Scripts/Abilities/DetectionRadius.h"
+#include "Scripts/Abilities/Experience.h"
 #include "Scripts/Abilities/Modifiers/MultiplierModifier.h"
+#include "Scripts/Abilities/Speed.h"
+#include "Scripts/Attacks/Base/Projectile/ProjectileAttackSettings.h"
+#include "Scripts/Attacks/Base/Raycast/RaycastAttackSettings.h"
 #include "Scripts/Levels/LevelConfig.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Weapons/Data/WeaponCooldownSettings.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Weapons/WeaponView.h"
 #include "tests/Scripts/Units/Player/PlayerTestSupport.h"
 
 namespace Scripts::Units::Player {

@@ -5,7 +5,11 @@
 
 #include "Engine/Math/MathTestUtil.h"
 #include "Scripts/Sieges/EnemySiegePreset.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Scripts/Units/Deaths/UnitDeath.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Units/Spawner/SpawnerFixture.h"
 
 namespace Scripts::Units::Spawner::Testing {

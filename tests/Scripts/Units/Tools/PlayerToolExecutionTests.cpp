@@ -6,12 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerInventoryPoint.h"
+#include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Sources/Source.h"
 #include "Scripts/Sources/SourcesContainer.h"
+#include "Scripts/Units/Player/PlayerAnimator.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Tools/Tool.h"
 #include "Scripts/Units/Tools/ToolConfig.h"
 #include "tests/Scripts/Sources/SourceTestSupport.h"
+#include "Scripts/Units/Tools/UnitTools.h"
+#include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Units/Player/HeroFlowFixture.h"
 
 namespace Scripts::Units::Tools {

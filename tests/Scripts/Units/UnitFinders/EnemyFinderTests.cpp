@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Abilities/DetectionRadius.h"
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Abilities/Modifiers/PlusModifier.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
 #include "Scripts/Weapons/Weapon.h"

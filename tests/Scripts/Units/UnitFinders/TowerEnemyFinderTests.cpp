@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Abilities/Health.h"
 #include "Scripts/Abilities/Modifiers/PlusModifier.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Towers/TowerConfig.h"
