@@ -321,8 +321,12 @@ Result<void> SqlitePrefsStore::Connect() {
       return QueryColumn(c.db, "PRAGMA journal_mode = WAL", mode);
     });
     if (rc != SQLITE_OK) return fail(rc);
-    if (mode.empty() || mode.front() != "wal")
-      return Failure{"cannot use a write-ahead log (journal mode " + (mode.empty() ? std::string("unknown") : mode.front()) + ")"};
+    if (mode.empty() || mode.front() != "wal") {
+      // A file system without shared memory: a rollback journal on disk still survives a kill.
+      Debug::LogWarning("Preference store " + Quoted(_path) + ": no write-ahead log here; using a rollback journal");
+      rc = Exec(c.db, "PRAGMA journal_mode = DELETE");
+      if (rc != SQLITE_OK) return fail(rc);
+    }
     rc = sqlite3_exec(c.db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
   }

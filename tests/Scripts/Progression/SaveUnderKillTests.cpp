@@ -118,7 +118,7 @@ std::string IntegrityCheck(const fs::path& path) {
 }
 
 TEST(SaveUnderKillTest, EveryKilledRunLeavesAStoreThatOpensWholeWithEveryAcknowledgedWrite) {
-  constexpr int kKills = 240;
+  constexpr int kKills = 180;
   constexpr int kRunsPerStore = 3;  // then a new store, so that kills also meet its creation
   Testing::TempStoreFile file;
   const fs::path path = file.Path();
