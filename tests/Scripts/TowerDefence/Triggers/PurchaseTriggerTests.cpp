@@ -16,6 +16,7 @@
 
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Prefs/SqlitePrefsStore.h"
+#include "Scripts/TowerDefence/Triggers/BuildTowerTrigger.h"
 #include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseBuildingCallback.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
 #include "Scripts/Buildings/Base/FakeBuilding.h"
@@ -305,6 +306,64 @@ TEST_F(PayInTest, AKillRightAfterACompletedPurchaseReloadsToTheWholePurchase) {
       << "the payment was saved with the flag";
   std::error_code ec;
   std::filesystem::remove_all(pattern, ec);
+}
+
+}  // namespace
+}  // namespace Scripts::TowerDefence::Triggers
+
+namespace Scripts::TowerDefence::Triggers {
+namespace {
+
+TEST_F(PayInTest, ABuildSpotFansItsVariantsOutInTurnAndClosesForGoodOnceOneIsBoughtRefundingTheOthers) {
+  std::vector<engine::Ref<PurchaseTrigger>> zones;
+  std::vector<engine::Object*> callbacks;
+  std::vector<Buildings::Base::FakeBuilding*> towers;
+  for (const char* name : {"Cannon", "Archer", "Frost"}) {
+    zones.emplace_back(AddZone(name, R"([{"_resourceType":0,"_amount":20}])"));
+    // Ten metres apart, each with its own presence; shown only through the spot.
+    zones.back()->transform()->SetPosition({10.0f * static_cast<float>(zones.size() - 1), 0, 0});
+    engine::PlayerPrefs::DeleteKey(std::string("Building_Trigger_") + name + "_Unlocked");
+    towers.push_back(static_cast<Buildings::Base::FakeBuilding*>(listed.back()));
+    auto* callback = zones.back()->gameObject()->AddComponent<PurchaseBuildingCallback>();
+    ASSERT_TRUE(engine::SetFieldRef(*callback, "_building", towers.back()).Ok());
+    callbacks.push_back(callback);
+  }
+  engine::GameObject* spotObject = engine::GameObject::Create("Build Spot");
+  spotObject->SetActive(false);
+  spotObject->transform()->SetPosition({40, 0, 0});  // the test says when the hero arrives
+  auto* spot = spotObject->AddComponent<BuildTowerTrigger>();
+  ASSERT_TRUE(engine::SetFieldRef(*spot, "_farAwayCenter", spotObject->transform()).Ok());
+  ASSERT_TRUE(engine::SetField(*spot, "_farAwayRadius", "60").Ok());
+  ASSERT_TRUE(engine::SetFieldRefs(*spot, "_purchaseTowerTriggers", callbacks).Ok());
+  spotObject->SetActive(true);
+  Load();
+  for (const auto& z : zones) EXPECT_FALSE(z->gameObject()->activeSelf()) << "hidden until the hero comes";
+
+  spot->OnTriggerEnter(heroCollider);
+  std::vector<float> appeared(zones.size(), -1);
+  for (int i = 1; i <= 40; ++i) {
+    world.Tick(kStep);
+    for (size_t z = 0; z < zones.size(); ++z)
+      if (appeared[z] < 0 && zones[z]->transform()->localScale().x > 0) appeared[z] = static_cast<float>(i) * kStep;
+  }
+  for (size_t z = 0; z < zones.size(); ++z)
+    EXPECT_NEAR(appeared[z], 0.2f * static_cast<float>(z) + kStep, 1.5f * kStep) << "zone " << z;
+
+  // Part of the cannon is paid, then the archer is bought whole.
+  hero->Resources().Crystals().Add(10);
+  zones[0]->OnTriggerEnter(heroCollider);
+  PayFor(1);
+  ASSERT_EQ(Crystals(), 0);
+  hero->transform()->SetPosition({10, 0, 0});
+  world.Tick(kStep);  // away from the cannon's pad before the next crystals come
+  hero->Resources().Crystals().Add(20);
+  zones[1]->OnTriggerEnter(heroCollider);
+  PayFor(1.5f);
+  EXPECT_TRUE(towers[1]->IsUnlockedAndPurchased());
+  EXPECT_FALSE(towers[0]->IsUnlockedAndPurchased());
+  EXPECT_EQ(Crystals(), 10) << "what went into the cannon comes back";
+  PayFor(0.5f);
+  EXPECT_FALSE(engine::Ref<BuildTowerTrigger>(spot)) << "the spot is gone for good";
 }
 
 }  // namespace
