@@ -22,6 +22,8 @@
 // Behaviours enabled during a frame get Start at step 3 of the next frame and are not updated before.
 // Once Destroy is asked for a behaviour, its object or an ancestor, it gets no more Start, FixedUpdate,
 // Update or LateUpdate; its OnDisable and OnDestroy come at step 7.
+// A component callback that throws (any of the above, and the physics and application callbacks) is
+// logged and counted by ComponentErrors, and the frame goes on with the next component.
 // The world that is current stays so until a newer one is made or it is destroyed; Tick makes its
 // world current for the frame. Worlds may be destroyed in any order.
 #include <cstdint>
