@@ -89,8 +89,10 @@ void StealResourcesState::PerformStealing(Buildings::Base::ResourceContainer& co
   container.Shake();
   if (Idler::IdlerItem* item = MakeStolenItem(container)) {
     if (!_enemy->Inventory().TryPopulate(item, 1)) {
-      // A full stack refuses it: the item stays the container's, not a loose one in the world.
-      engine::Object::Destroy(item->gameObject());
+      // A full stack refuses it: the item stays the container's, not a loose one in the world. A
+      // mine's shown item goes back onto its pile; a warehouse's was made for the theft.
+      if (auto* mine = dynamic_cast<Buildings::Mines::Mine*>(&container)) mine->PutBack(item);
+      else engine::Object::Destroy(item->gameObject());
       return;
     }
     _enemy->StolenResources().AddResource(item);
