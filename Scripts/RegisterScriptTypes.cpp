@@ -66,6 +66,14 @@
 #include "Scripts/Minions/MinionAwaitingPoints.h"
 #include "Scripts/Buildings/Warehouses/WarehouseShowSourcesPoints.h"
 #include "Scripts/UI/Upgrades/UpgradesCanvas.h"
+#include "Scripts/UI/Upgrades/MinionUpgrade.h"
+#include "Scripts/UI/Upgrades/PlayerLevelUpgrade.h"
+#include "Scripts/UI/Upgrades/TowerUpgrade.h"
+#include "Scripts/UI/Upgrades/UpgradesPreset.h"
+#include "Scripts/UI/Upgrades/UiUpgradeButton.h"
+#include "Scripts/UI/Upgrades/UiUpgradeInfoDisplay.h"
+#include "Scripts/UI/Upgrades/UiUpgradeTabButton.h"
+#include "Scripts/UI/Upgrades/WeaponUpgrade.h"
 #include "Scripts/Core/QuestSystem/QuestsContainer.h"
 #include "Scripts/Sieges/DemonstrateFirstStealing.h"
 #include "Scripts/Sieges/InvokeEnemySiege.h"
@@ -202,6 +210,17 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<Minions::MinionAwaitingPoints>("MinionAwaitingPoints");
   registry.Component<Buildings::Warehouses::WarehouseShowSourcesPoints>("WarehouseShowSourcesPoints");
   registry.Component<UI::Upgrades::UpgradesCanvas>("UpgradesCanvas");
+  registry.Asset<UI::Upgrades::WeaponUpgrade>("WeaponUpgrade");
+  registry.Asset<UI::Upgrades::TowerUpgrade>("TowerUpgrade");
+  registry.Asset<UI::Upgrades::MinionUpgrade>("MinionUpgrade");
+  registry.Asset<UI::Upgrades::PlayerInventoryUpgrade>("PlayerInventoryUpgrade");
+  registry.Asset<UI::Upgrades::PlayerSpeedShopUpgrade>("PlayerSpeedShopUpgrade");
+  registry.Asset<UI::Upgrades::UpgradesPreset>("UpgradesPreset");
+  registry.Component<UI::Upgrades::UiUpgradeButton>("UiUpgradeButton");
+  registry.Component<UI::Upgrades::UiUpgradeTabButton>("UiUpgradeTabButton");
+  registry.Component<UI::Upgrades::UiUpgradeInfoDisplay>("UiUpgradeInfoDisplay");
+  registry.Component<UI::Upgrades::UiLevelCell>("UiLevelCell");
+  registry.Component<UI::Upgrades::UiUpgradeFillDisplay>("UiUpgradeFillDisplay");
   registry.Component<Core::QuestSystem::QuestsContainer>("QuestsContainer");
   registry.Component<Sieges::DemonstrateFirstStealing>("DemonstrateFirstStealing");
   registry.Component<Sieges::InvokeEnemySiege>("InvokeEnemySiege");

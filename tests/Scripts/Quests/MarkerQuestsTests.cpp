@@ -11,13 +11,14 @@
 #include "Scripts/Quests/PurchaseBuildingQuest.h"
 #include "Scripts/Quests/PurchaseUpgradeQuest.h"
 #include "tests/Scripts/Quests/QuestKindsFixture.h"
+#include "Scripts/UI/Upgrades/PlayerLevelUpgrade.h"
 
 namespace Scripts::Quests::Testing {
 namespace {
 
 using Money::ResourceType;
 
-class TestUpgrade : public UI::Upgrades::Upgrade {};
+using TestUpgrade = UI::Upgrades::PlayerInventoryUpgrade;
 
 class MarkerQuestsTest : public QuestKindsTest {
  protected:
