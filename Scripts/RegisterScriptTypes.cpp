@@ -71,6 +71,10 @@
 #include "Scripts/UI/Upgrades/TowerUpgrade.h"
 #include "Scripts/UI/Upgrades/UpgradesPreset.h"
 #include "Scripts/UI/Upgrades/UiUpgradeButton.h"
+#include "Scripts/Buildings/Shops/ShopBuildings.h"
+#include "Scripts/Buildings/Trash/Trash.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/UpgradeTowerCallback.h"
+#include "Scripts/TowerDefence/Triggers/WeaponTriggers.h"
 #include "Scripts/UI/Upgrades/UiUpgradeInfoDisplay.h"
 #include "Scripts/UI/Upgrades/UiUpgradeTabButton.h"
 #include "Scripts/UI/Upgrades/WeaponUpgrade.h"
@@ -220,6 +224,21 @@ void RegisterScriptTypes(engine::TypeRegistry& registry) {
   registry.Component<UI::Upgrades::UiUpgradeTabButton>("UiUpgradeTabButton");
   registry.Component<UI::Upgrades::UiUpgradeInfoDisplay>("UiUpgradeInfoDisplay");
   registry.Component<UI::Upgrades::UiLevelCell>("UiLevelCell");
+  registry.Component<Buildings::Trash::Trash>("Trash");
+  registry.Component<Buildings::Trash::TrashTrigger>("TrashTrigger");
+  registry.Component<Buildings::Shops::Armory>("Armory");
+  registry.Component<Buildings::Shops::ArmoryView>("ArmoryView");
+  registry.Component<Buildings::Shops::ArmoryTrigger>("ArmoryTrigger");
+  registry.Component<Buildings::Shops::TowerUpgradeBuilding>("TowerUpgradeBuilding");
+  registry.Component<Buildings::Shops::TowerUpgradeBuildingTrigger>("TowerUpgradeBuildingTrigger");
+  registry.Component<Buildings::Shops::PlayerUpgradeBuilding>("PlayerUpgradeBuilding");
+  registry.Component<Buildings::Shops::PlayerUpgradeBuildingTrigger>("PlayerUpgradeBuildingTrigger");
+  registry.Component<Buildings::Shops::MinionsUpgradeBuilding>("MinionsUpgradeBuilding");
+  registry.Component<Buildings::Shops::MinionsUpgradeBuildingTrigger>("MinionsUpgradeBuildingTrigger");
+  registry.Component<TowerDefence::Triggers::UpgradeTowerCallback>("UpgradeTowerCallback");
+  registry.Component<TowerDefence::Triggers::UpgradePlayerInventoryCallback>("UpgradePlayerInventoryCallback");
+  registry.Component<TowerDefence::Triggers::UpgradePlayerSpeedCallback>("UpgradePlayerSpeedCallback");
+  registry.Component<TowerDefence::Triggers::WeaponTriggers>("WeaponTriggers");
   registry.Component<UI::Upgrades::UiUpgradeFillDisplay>("UiUpgradeFillDisplay");
   registry.Component<Core::QuestSystem::QuestsContainer>("QuestsContainer");
   registry.Component<Sieges::DemonstrateFirstStealing>("DemonstrateFirstStealing");
