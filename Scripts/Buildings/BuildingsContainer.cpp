@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Scripts/Buildings/Mines/Mine.h"
+#include "Scripts/Buildings/Shops/ShopBuildings.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Core/GameSettings.h"
@@ -16,6 +17,11 @@
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
+#include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Units/Base/Configs/PlayerConfig.h"
+#include "Engine/Rendering/ParticleSystem.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Buildings {
 
@@ -68,6 +74,14 @@ std::vector<Mines::Mine*> BuildingsContainer::AllMines() const { return AllOf<Mi
 std::vector<TowerDefence::Towers::Tower*> BuildingsContainer::AllTowers() const {
   return AllOf<TowerDefence::Towers::Tower>();
 }
+
+std::vector<Shops::PlayerUpgradeBuilding*> BuildingsContainer::AllPlayerUpgradeBuildings() const {
+  return AllOf<Shops::PlayerUpgradeBuilding>();
+}
+std::vector<Shops::TowerUpgradeBuilding*> BuildingsContainer::AllTowerUpgradeBuildings() const {
+  return AllOf<Shops::TowerUpgradeBuilding>();
+}
+std::vector<Shops::Armory*> BuildingsContainer::AllArmories() const { return AllOf<Shops::Armory>(); }
 
 Warehouses::Warehouse* BuildingsContainer::GetWarehouse(Money::ResourceType resourceType) const {
   for (Warehouses::Warehouse* warehouse : AllWarehouses())

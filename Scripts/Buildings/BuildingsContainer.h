@@ -21,6 +21,11 @@ class Mine;
 namespace Scripts::TowerDefence::Towers {
 class Tower;
 }
+namespace Scripts::Buildings::Shops {
+class Armory;
+class PlayerUpgradeBuilding;
+class TowerUpgradeBuilding;
+}
 namespace Scripts::Levels {
 class Game;
 }
@@ -43,6 +48,9 @@ class BuildingsContainer : public engine::Behaviour {
   std::vector<Warehouses::Warehouse*> AllWarehouses() const;
   std::vector<Mines::Mine*> AllMines() const;
   std::vector<TowerDefence::Towers::Tower*> AllTowers() const;
+  std::vector<Shops::PlayerUpgradeBuilding*> AllPlayerUpgradeBuildings() const;
+  std::vector<Shops::TowerUpgradeBuilding*> AllTowerUpgradeBuildings() const;
+  std::vector<Shops::Armory*> AllArmories() const;
   // The first warehouse that stores the type; none when no warehouse does.
   Warehouses::Warehouse* GetWarehouse(Money::ResourceType resourceType) const;
 

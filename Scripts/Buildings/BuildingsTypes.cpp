@@ -10,6 +10,9 @@
 #include "Scripts/Buildings/Mines/MineView.h"
 #include "Scripts/Buildings/Nodes/UnlockBuildingNode.h"
 #include "Scripts/Buildings/ResourceContainers.h"
+#include "Scripts/Buildings/Shops/ShopBuildings.h"
+#include "Scripts/Buildings/Shops/ShopTriggers.h"
+#include "Scripts/Buildings/Trash/Trash.h"
 #include "Scripts/Buildings/UI/ResourceDisplay.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
 #include "Scripts/Buildings/Warehouses/ResourcePalette.h"
@@ -18,6 +21,12 @@
 #include "Scripts/Buildings/Warehouses/WarehouseShowSourcesPoints.h"
 #include "Scripts/Buildings/Warehouses/WarehouseTrigger.h"
 #include "Scripts/Buildings/Warehouses/WarehouseView.h"
+#include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Units/Base/Configs/PlayerConfig.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
+#include "Engine/Rendering/ParticleSystem.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Buildings {
 
@@ -45,6 +54,17 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.Asset<Nodes::UnlockByBuildings>("UnlockByBuildings");
   registry.Asset<Nodes::UnlockBySaveKey>("UnlockBySaveKey");
   registry.Asset<Nodes::EmptyBuildingNode>("EmptyBuildingNode");
+  registry.Component<Trash::Trash>("Trash");
+  registry.Component<Trash::TrashTrigger>("TrashTrigger");
+  registry.Component<Shops::Armory>("Armory");
+  registry.Component<Shops::ArmoryView>("ArmoryView");
+  registry.Component<Shops::ArmoryTrigger>("ArmoryTrigger");
+  registry.Component<Shops::TowerUpgradeBuilding>("TowerUpgradeBuilding");
+  registry.Component<Shops::TowerUpgradeBuildingTrigger>("TowerUpgradeBuildingTrigger");
+  registry.Component<Shops::PlayerUpgradeBuilding>("PlayerUpgradeBuilding");
+  registry.Component<Shops::PlayerUpgradeBuildingTrigger>("PlayerUpgradeBuildingTrigger");
+  registry.Component<Shops::MinionsUpgradeBuilding>("MinionsUpgradeBuilding");
+  registry.Component<Shops::MinionsUpgradeBuildingTrigger>("MinionsUpgradeBuildingTrigger");
 }
 
 }  // namespace Scripts::Buildings

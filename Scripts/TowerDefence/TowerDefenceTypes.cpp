@@ -10,6 +10,7 @@
 #include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseBuildingCallback.h"
 #include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseWeaponCallback.h"
 #include "Scripts/TowerDefence/Triggers/Callbacks/ShowSourcesOnPurchaseCallback.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/UpgradeTowerCallback.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
 #include "Scripts/TowerDefence/Triggers/ScaleTransformOnPlayerEnter.h"
 #include "Scripts/TowerDefence/Triggers/SelectWeaponTrigger.h"
@@ -18,6 +19,7 @@
 #include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
 #include "Scripts/TowerDefence/Triggers/TowerToUnlock.h"
 #include "Scripts/TowerDefence/Triggers/UnlockedBuilding.h"
+#include "Scripts/TowerDefence/Triggers/WeaponTriggers.h"
 #include "Scripts/TowerDefence/UI/UiLevelProgression.h"
 #include "Scripts/TowerDefence/UI/UiWaveDivision.h"
 #include "Scripts/TowerDefence/UI/UiWaveStatusDisplay.h"
@@ -47,6 +49,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.Component<Triggers::UnlockedBuilding>("UnlockedBuilding");
   registry.Component<Triggers::SelectWeaponTrigger>("SelectWeaponTrigger");
   registry.Component<Triggers::ScaleTransformOnPlayerEnter>("ScaleTransformOnPlayerEnter");
+  registry.Component<Triggers::UpgradeTowerCallback>("UpgradeTowerCallback");
+  registry.Component<Triggers::UpgradePlayerInventoryCallback>("UpgradePlayerInventoryCallback");
+  registry.Component<Triggers::UpgradePlayerSpeedCallback>("UpgradePlayerSpeedCallback");
+  registry.Component<Triggers::WeaponTriggers>("WeaponTriggers");
 }
 
 }  // namespace Scripts::TowerDefence

@@ -19,8 +19,22 @@
 #include "Scripts/UI/UiTimerDisplay.h"
 #include "Scripts/UI/UiTutorialMessage.h"
 #include "Scripts/UI/UiWaveCompletedWindow.h"
+#include "Scripts/UI/Upgrades/MinionUpgrade.h"
+#include "Scripts/UI/Upgrades/PlayerLevelUpgrade.h"
+#include "Scripts/UI/Upgrades/TowerUpgrade.h"
+#include "Scripts/UI/Upgrades/UiUpgradeButton.h"
+#include "Scripts/UI/Upgrades/UiUpgradeInfoDisplay.h"
+#include "Scripts/UI/Upgrades/UiUpgradeTabButton.h"
 #include "Scripts/UI/Upgrades/UiUpgradeWindow.h"
 #include "Scripts/UI/Upgrades/UpgradesCanvas.h"
+#include "Scripts/UI/Upgrades/UpgradesPreset.h"
+#include "Scripts/UI/Upgrades/WeaponUpgrade.h"
+#include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Units/Base/Configs/PlayerConfig.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
+#include "Engine/Rendering/ParticleSystem.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::UI {
 
@@ -44,6 +58,17 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.Component<UiResourceCostDisplay>("UiResourceCostDisplay");
   registry.Component<UiTemporaryUpgradeButton>("UiTemporaryUpgradeButton");
   registry.Component<UiApplicationPauseButton>("UiApplicationPauseButton");
+  registry.Asset<Upgrades::WeaponUpgrade>("WeaponUpgrade");
+  registry.Asset<Upgrades::TowerUpgrade>("TowerUpgrade");
+  registry.Asset<Upgrades::MinionUpgrade>("MinionUpgrade");
+  registry.Asset<Upgrades::PlayerInventoryUpgrade>("PlayerInventoryUpgrade");
+  registry.Asset<Upgrades::PlayerSpeedShopUpgrade>("PlayerSpeedShopUpgrade");
+  registry.Asset<Upgrades::UpgradesPreset>("UpgradesPreset");
+  registry.Component<Upgrades::UiUpgradeButton>("UiUpgradeButton");
+  registry.Component<Upgrades::UiUpgradeTabButton>("UiUpgradeTabButton");
+  registry.Component<Upgrades::UiUpgradeInfoDisplay>("UiUpgradeInfoDisplay");
+  registry.Component<Upgrades::UiLevelCell>("UiLevelCell");
+  registry.Component<Upgrades::UiUpgradeFillDisplay>("UiUpgradeFillDisplay");
 }
 
 }  // namespace Scripts::UI

@@ -57,7 +57,7 @@ class SiegeStateTest : public LevelFlowTest {
 TEST_F(SiegeStateTest, EntryRunsItsStepsInOrder) {
   GameProgression::SetCurrentGameLevel(1);
   Build();
-  input->DisableInput(InputBlocker::UpgradeShop);
+  shopWindow->Open();
   storagePopup->Open();
   storagePopup->SetCallbackOnClose([this] { log.push_back("popup close callback"); });
   // The tutorial's fixed level belongs to tower defence; a siege plays the stored one.

@@ -16,13 +16,20 @@
 #include "Scripts/Units/Player/PlayerAnimator.h"
 #include "Scripts/Weapons/Data/WeaponConfig.h"
 #include "tests/Scripts/Quests/QuestKindsFixture.h"
+#include "Scripts/UI/Upgrades/PlayerLevelUpgrade.h"
+#include "Scripts/Weapons/Weapon.h"
+#include "Scripts/Weapons/UnitWeaponAttack.h"
+#include "Scripts/Units/Base/Configs/PlayerConfig.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
+#include "Engine/Rendering/ParticleSystem.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
 
 namespace Scripts::Quests::Testing {
 namespace {
 
 using Money::ResourceType;
 
-class TestUpgrade : public UI::Upgrades::Upgrade {};
+using TestUpgrade = UI::Upgrades::PlayerInventoryUpgrade;
 
 class MarkerQuestsTest : public QuestKindsTest {
  protected:
