@@ -27,7 +27,10 @@ float CameraBlendDefinition::Weight(float t) const {
 
 void CameraBrain::SetDefaultBlendTime(float seconds) { _defaultBlend.time = std::max(0.0f, seconds); }
 
-Camera* CameraBrain::outputCamera() const { return GetComponent<Camera>(); }
+Camera* CameraBrain::outputCamera() const {
+  if (!_camera) _camera = GetComponent<Camera>();
+  return _camera.Get();
+}
 
 void CameraBrain::LateUpdate() {
   if (_updateMode == BrainUpdateMode::LateUpdate) UpdateBrain(Time::deltaTime());
@@ -36,8 +39,11 @@ void CameraBrain::LateUpdate() {
 void CameraBrain::ManualUpdate() { UpdateBrain(Time::deltaTime()); }
 
 void CameraBrain::UpdateBrain(float deltaTime) {
-  auto& registry = World::Current().Service<VirtualCameraRegistry>();
-  for (VirtualCamera* camera : registry.Enabled()) camera->UpdateCameraState(deltaTime);
+  if (!_registry) _registry = &World::Current().Service<VirtualCameraRegistry>();
+  VirtualCameraRegistry& registry = *_registry;
+  registry.Enabled(_enabled);
+  for (VirtualCamera* camera : _enabled) camera->UpdateCameraState(deltaTime);
+  _enabled.clear();  // the room is kept, the pointers are not
 
   VirtualCamera* live = registry.Live();
   if (!live) {

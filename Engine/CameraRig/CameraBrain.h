@@ -92,6 +92,12 @@ class CameraBrain : public Behaviour {
   CameraBlendDefinition _defaultBlend;
   BrainUpdateMode _updateMode = BrainUpdateMode::LateUpdate;
 
+  // The world's registry (a service, which outlives the brain), the camera it drives, and room for
+  // the list of enabled cameras an update walks (empty between updates).
+  VirtualCameraRegistry* _registry = nullptr;
+  mutable Ref<Camera> _camera;
+  std::vector<VirtualCamera*> _enabled;
+
   Ref<VirtualCamera> _live;
   bool _hasOutput = false;
   CameraState _output;

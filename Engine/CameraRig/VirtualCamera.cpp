@@ -43,12 +43,22 @@ CameraState VirtualCamera::state() const {
   return {transform()->position(), transform()->rotation(), _lens};
 }
 
+const FollowOffset* VirtualCamera::Body() {
+  if (!_body) _body = GetComponent<FollowOffset>();
+  return _body.Get();
+}
+
+const AimOffset* VirtualCamera::Aim() {
+  if (!_aim) _aim = GetComponent<AimOffset>();
+  return _aim.Get();
+}
+
 void VirtualCamera::UpdateCameraState(float deltaTime) {
   Vector3 position = transform()->position();
   Quaternion rotation = transform()->rotation();
 
   if (const Transform* target = _follow.Get()) {
-    const FollowOffset* body = GetComponent<FollowOffset>();
+    const FollowOffset* body = Body();
     if (body && body->isActiveAndEnabled()) {
       const Vector3 desired = target->position() + body->followOffset();
       if (_stateValid) {
@@ -66,7 +76,7 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
 
   if (const Transform* target = _lookAt.Get()) {
     Vector3 aim = target->position();
-    const AimOffset* offset = GetComponent<AimOffset>();
+    const AimOffset* offset = Aim();
     if (offset && offset->isActiveAndEnabled()) aim += offset->offset();
     const Vector3 direction = aim - position;
     if (direction.sqrMagnitude() > 1e-10f) rotation = Quaternion::LookRotation(direction, Vector3::up);
@@ -105,9 +115,14 @@ VirtualCamera* VirtualCameraRegistry::Live() const {
 
 std::vector<VirtualCamera*> VirtualCameraRegistry::Enabled() const {
   std::vector<VirtualCamera*> out;
+  Enabled(out);
+  return out;
+}
+
+void VirtualCameraRegistry::Enabled(std::vector<VirtualCamera*>& out) const {
+  out.clear();
   for (const Ref<VirtualCamera>& ref : _cameras)
     if (VirtualCamera* c = ref.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
-  return out;
 }
 
 }  // namespace engine

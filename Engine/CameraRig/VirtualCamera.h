@@ -55,6 +55,9 @@ struct CameraState {
   static CameraState Lerp(const CameraState& a, const CameraState& b, float t);
 };
 
+class FollowOffset;
+class AimOffset;
+
 class VirtualCamera : public Behaviour {
  public:
   int priority() const { return _priority; }
@@ -92,6 +95,12 @@ class VirtualCamera : public Behaviour {
   Ref<Transform> _follow;
   Ref<Transform> _lookAt;
   LensSettings _lens;
+
+  // Its offsets, found once and looked for again only while there is none.
+  const FollowOffset* Body();
+  const AimOffset* Aim();
+  Ref<FollowOffset> _body;
+  Ref<AimOffset> _aim;
 
   CameraState _state;
   bool _stateValid = false;
@@ -142,6 +151,7 @@ class VirtualCameraRegistry : public WorldService {
   VirtualCamera* Live() const;
   // In enable order.
   std::vector<VirtualCamera*> Enabled() const;
+  void Enabled(std::vector<VirtualCamera*>& out) const;
 
  private:
   friend class VirtualCamera;

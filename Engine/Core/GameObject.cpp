@@ -142,7 +142,10 @@ void GameObject::SetLayer(int layer) {
     Debug::LogError("A layer must be between 0 and 31", this);
     return;
   }
+  if (_layer == layer) return;
   _layer = layer;
+  // Colliders read their layer along with their pose.
+  transform()->BumpChangeCount();
 }
 
 void GameObject::MoveToScene(Scene* scene) {

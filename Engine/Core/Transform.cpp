@@ -18,6 +18,8 @@ struct TransformChangeClock : WorldService {
 };
 }  // namespace
 
+const uint64_t& Transform::ChangeCount(World& world) { return world.Service<TransformChangeClock>().now; }
+
 Transform::Transform() : _changeClock(&World::Current().Service<TransformChangeClock>().now) {
   _clearedAt = *_changeClock;
 }

@@ -97,6 +97,11 @@ class Transform : public Component {
   };
   ChangedFlag hasChanged{*this};
 
+  // The world's count of transform changes, for caches built from poses: while it stands still no
+  // transform of that world has moved. BumpChangeCount marks other changes such caches read.
+  static const uint64_t& ChangeCount(World& world);
+  void BumpChangeCount() { ++*_changeClock; }
+
  private:
   friend class GameObject;
   friend class World;

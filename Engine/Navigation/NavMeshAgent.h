@@ -39,6 +39,8 @@
 // the mesh. Warp on it (or with no mesh) moves the transform only and returns whether the point is
 // within reach of the mesh. Moving the transform of an agent that updates its position places the
 // agent there in the next step, keeping its destination.
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
@@ -136,6 +138,20 @@ class NavMeshAgent : public Behaviour {
   float _remaining = 0;  // along the path, as of the last step
   Vector3 _pathEnd;      // where the planned path ends
   Vector3 _lastWritten;  // the transform position the last step wrote
+  // The first corners of the path from where the last step left the agent.
+  struct CornerCache {
+    uint64_t step = 0;  // 0: none
+    uint64_t mesh = 0;
+    float pos[3] = {};
+    float target[3] = {};
+    unsigned int first = 0;
+    unsigned int last = 0;
+    int pathCount = 0;
+    int count = 0;
+    bool end = false;
+    float length = 0;
+  };
+  CornerCache _corners;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "Engine/Core/Debug.h"
@@ -256,13 +257,16 @@ void NavMeshWorld::Unregister(NavMeshAgent* agent) {
 }
 
 namespace {
-dtCrowdAgentParams MakeParams(const NavMeshAgent* a) {
+// reach: the largest radius and step of any agent (see Step); with separation and avoidance off the
+// neighbours serve only to push overlapping agents apart, so the search goes no farther than an
+// agent that could touch this one by the end of the step.
+dtCrowdAgentParams MakeParams(const NavMeshAgent* a, float reach) {
   dtCrowdAgentParams p{};
   p.radius = a->radius();
   p.height = a->height();
   p.maxAcceleration = a->acceleration();
   p.maxSpeed = a->speed();
-  p.collisionQueryRange = std::max(a->radius() * 12.0f, 0.5f);
+  p.collisionQueryRange = std::max(a->radius() + reach, 0.5f);
   p.pathOptimizationRange = std::max(a->radius() * 30.0f, 1.0f);
   p.separationWeight = 0;
   // No velocity-sampling avoidance: it brakes agents that merely head for a wall or the mesh's edge,
@@ -289,7 +293,7 @@ bool NavMeshWorld::Place(NavMeshAgent* agent, const Vector3& position) {
   unsigned int ref = 0;
   Vector3 point;
   if (!SampleForAgent(agent, position, ref, point)) return false;
-  const dtCrowdAgentParams params = MakeParams(agent);
+  const dtCrowdAgentParams params = MakeParams(agent, _neighbourReach);
   const int index = _impl->crowd->addAgent(Vec(point), &params);
   if (index < 0) return false;
   agent->_crowdIndex = index;
@@ -310,7 +314,7 @@ void NavMeshWorld::Remove(NavMeshAgent* agent) {
 
 void NavMeshWorld::PushParams(NavMeshAgent* agent) {
   if (agent->_crowdIndex < 0 || !_impl->crowd) return;
-  const dtCrowdAgentParams params = MakeParams(agent);
+  const dtCrowdAgentParams params = MakeParams(agent, _neighbourReach);
   _impl->crowd->updateAgentParameters(agent->_crowdIndex, &params);
 }
 
@@ -455,6 +459,15 @@ void NavMeshWorld::Step() {
   if (!_impl->crowd) return;
   const float dt = _world.time().deltaTime;
   if (!(dt > 0)) return;
+  ++_stepCount;
+  // Two agents closing at full speed, plus as much again for the pushes of the collision passes.
+  float radius = 0, speed = 0;
+  for (const Ref<NavMeshAgent>& r : _agents)
+    if (const NavMeshAgent* a = r.Get()) {
+      radius = std::max(radius, a->_radius);
+      speed = std::max(speed, a->_speed);
+    }
+  _neighbourReach = 2.0f * radius + 2.0f * speed * dt;
   for (const Ref<NavMeshAgent>& r : _agents)
     if (NavMeshAgent* a = r.Get()) PreStep(a, dt);
   _impl->crowd->update(dt, nullptr);
@@ -491,19 +504,27 @@ void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
   }
   if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return;
   a->_pathEnd = ToVector(ag->corridor.getTarget());
-  float verts[DT_CROWDAGENT_MAX_CORNERS * 3];
-  unsigned char flags[DT_CROWDAGENT_MAX_CORNERS];
-  dtPolyRef polys[DT_CROWDAGENT_MAX_CORNERS];
-  const int n =
-      ag->corridor.findCorners(verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS, _impl->query.get(), _impl->Filter());
-  if (n > 0 && !(flags[n - 1] & DT_STRAIGHTPATH_END)) return;  // far from the end: the crowd steers
+  int n = 0;
+  bool end = false;
   float length = 0;
-  Vector3 from = ToVector(ag->npos);
-  for (int i = 0; i < n; ++i) {
-    length += Vector3::Distance(from, ToVector(&verts[i * 3]));
-    from = ToVector(&verts[i * 3]);
+  if (CornersKept(a, *ag)) {
+    n = a->_corners.count;
+    end = a->_corners.end;
+    length = a->_corners.length;
+  } else {
+    float verts[DT_CROWDAGENT_MAX_CORNERS * 3];
+    unsigned char flags[DT_CROWDAGENT_MAX_CORNERS];
+    dtPolyRef polys[DT_CROWDAGENT_MAX_CORNERS];
+    n = ag->corridor.findCorners(verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS, _impl->query.get(), _impl->Filter());
+    end = n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END);
+    Vector3 from = ToVector(ag->npos);
+    for (int i = 0; i < n; ++i) {
+      length += Vector3::Distance(from, ToVector(&verts[i * 3]));
+      from = ToVector(&verts[i * 3]);
+    }
   }
-  if (n == 0) length = Vector3::Distance(from, a->_pathEnd);
+  if (n > 0 && !end) return;  // far from the end: the crowd steers
+  if (n == 0) length = Vector3::Distance(ToVector(ag->npos), a->_pathEnd);
   if (length - a->_stoppingDistance <= kArriveSlack)
     Arrive(a);
   else if (n <= 1)
@@ -599,14 +620,37 @@ void NavMeshWorld::UpdateRemaining(NavMeshAgent* a) {
   const int n = ag->corridor.findCorners(verts, flags, polys, kMaxCorners, _impl->query.get(), _impl->Filter());
   Vector3 at = ToVector(ag->npos);
   float distance = 0;
+  // The next step's arrival check looks at the first few corners from this same spot: keep them.
+  NavMeshAgent::CornerCache& kept = a->_corners;
+  kept.count = std::min(n, static_cast<int>(DT_CROWDAGENT_MAX_CORNERS));
+  kept.end = kept.count > 0 && (flags[kept.count - 1] & DT_STRAIGHTPATH_END);
   for (int i = 0; i < n; ++i) {
     const Vector3 corner = ToVector(&verts[i * 3]);
     distance += Vector3::Distance(at, corner);
     at = corner;
+    if (i + 1 == kept.count) kept.length = distance;
   }
+  if (kept.count == 0) kept.length = 0;
+  kept.step = _stepCount;
+  kept.mesh = _meshSerial;
+  Store(kept.pos, ToVector(ag->corridor.getPos()));
+  Store(kept.target, ToVector(ag->corridor.getTarget()));
+  kept.first = ag->corridor.getFirstPoly();
+  kept.last = ag->corridor.getLastPoly();
+  kept.pathCount = ag->corridor.getPathCount();
   if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END))
     distance += Vector3::Distance(at, ToVector(ag->corridor.getTarget()));
   a->_remaining = distance;
+}
+
+bool NavMeshWorld::CornersKept(const NavMeshAgent* a, const dtCrowdAgent& ag) const {
+  // Kept by the step just before this one, and the corridor is as that step left it.
+  const NavMeshAgent::CornerCache& kept = a->_corners;
+  const dtPathCorridor& c = ag.corridor;
+  return kept.step != 0 && kept.step + 1 == _stepCount && kept.mesh == _meshSerial && kept.first == c.getFirstPoly() &&
+         kept.last == c.getLastPoly() && kept.pathCount == c.getPathCount() &&
+         std::memcmp(kept.pos, c.getPos(), sizeof kept.pos) == 0 &&
+         std::memcmp(kept.target, c.getTarget(), sizeof kept.target) == 0;
 }
 
 void NavMeshWorld::Arrive(NavMeshAgent* a) {

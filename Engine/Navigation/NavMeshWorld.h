@@ -21,6 +21,7 @@
 #include "Engine/Navigation/NavMeshBuilder.h"
 
 class dtQueryFilter;
+struct dtCrowdAgent;
 
 namespace engine {
 
@@ -77,6 +78,7 @@ class NavMeshWorld : public WorldService {
   void Approach(NavMeshAgent* agent, float dt);
   void PostStep(NavMeshAgent* agent, float dt);
   void UpdateRemaining(NavMeshAgent* agent);
+  bool CornersKept(const NavMeshAgent* agent, const dtCrowdAgent& ag) const;
   void Arrive(NavMeshAgent* agent);
   void WriteTransform(NavMeshAgent* agent, float dt);
 
@@ -102,6 +104,8 @@ class NavMeshWorld : public WorldService {
   };
   std::vector<PendingUpdate> _pendingUpdates;
   bool _recarve = false;
+  uint64_t _stepCount = 0;
+  float _neighbourReach = 1.0f;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -30,6 +31,12 @@ void Collider::SetIsTrigger(bool value) {
   if (_isTrigger == value) return;
   _isTrigger = value;
   ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+  ++_shapeVersion;
+  // Queries skip the transform check while nothing changed; a shape counts as a change.
+  if (Transform* t = transform()) t->BumpChangeCount();
 }
 
 int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }

@@ -51,7 +51,7 @@ class Collider : public Behaviour {
   void OnDestroy() override;
   void OnTransformParentChanged() override;
   // Setters of the shape's values call it so the physics world rebuilds the shape.
-  void ShapeChanged() { ++_shapeVersion; }
+  void ShapeChanged();
   static float NonNegative(float value, const char* what, const Object* context);
 
  private:

@@ -22,11 +22,17 @@ using physics::Shape;
 
 void PhysicsWorld::AutoSync() {
   if (_bodiesDirty) ResolveAllBodies();
-  if (_autoSync) SyncTransforms();
+  if (_autoSync) SyncIfChanged();
+}
+
+void PhysicsWorld::SyncIfChanged() {
+  if (!_synced || *_changeCount != _syncedAt) SyncTransforms();
 }
 
 void PhysicsWorld::SyncTransforms() {
   for (int id : _order) Refresh(id);
+  _syncedAt = *_changeCount;
+  _synced = true;
 }
 
 bool PhysicsWorld::Refresh(int id) {

@@ -1,6 +1,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -8,6 +9,7 @@
 
 #include "Engine/Core/ComponentErrors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Collision.h"
@@ -38,7 +40,7 @@ void PhysicsWorld::Step(float dt) {
     if (body->gameObject()->activeInHierarchy()) body->transform()->SetPosition(body->_moveTarget);
   }
   if (_bodiesDirty) ResolveAllBodies();
-  SyncTransforms();
+  SyncIfChanged();
 
   StepJoints(dt);
 
@@ -65,7 +67,7 @@ void PhysicsWorld::Step(float dt) {
   _touching.swap(touchingNow);
   DispatchCollisions();
 
-  SyncTransforms();
+  SyncIfChanged();
   UpdateTriggers();
 }
 
@@ -326,13 +328,25 @@ void PhysicsWorld::CompactPairs() {
 
 template <class F>
 void PhysicsWorld::ForEachReceiver(Collider* self, F&& f) {
-  std::vector<Ref<Component>> receivers;
+  // Handles taken before the first call, since a callback may destroy or add components. Most objects
+  // have a handful of components: those fit on the stack, so a callback allocates nothing.
+  constexpr size_t kInline = 16;
+  std::array<Ref<Component>, kInline> inlineReceivers;
+  std::vector<Ref<Component>> moreReceivers;
+  size_t count = 0;
+  auto add = [&](Component* c) {
+    if (count < kInline) inlineReceivers[count] = Ref<Component>(c);
+    else moreReceivers.emplace_back(c);
+    ++count;
+  };
   GameObject* go = self->gameObject();
-  for (const auto& c : go->components()) receivers.emplace_back(c.get());
-  if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != go)
-    for (const auto& c : body->gameObject()->components()) receivers.emplace_back(c.get());
-  for (const Ref<Component>& r : receivers)
-    if (Component* c = r.Get())
+  for (const auto& c : go->components()) add(c.get());
+  // A body on another object can only be above this one: a root object needs no search.
+  if (go->transform()->parent() != nullptr)
+    if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != go)
+      for (const auto& c : body->gameObject()->components()) add(c.get());
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get())
       if (!f(c)) return;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -17,7 +18,7 @@ uint64_t HandleKey(const Object& o) { return static_cast<uint64_t>(o.HandleSlot(
 
 // ---- construction and settings ----------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(World& world) : _world(world) {
+PhysicsWorld::PhysicsWorld(World& world) : _world(world), _changeCount(&Transform::ChangeCount(world)) {
   for (uint32_t& bits : _layerCollides) bits = ~0u;
   _hook = world.AddHook(LoopPhase::FixedPhysics, [this] { Step(_world.time().fixedDeltaTime); });
 }

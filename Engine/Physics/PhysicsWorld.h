@@ -176,6 +176,7 @@ class PhysicsWorld : public WorldService {
   Entry& At(int id) { return _entries[static_cast<size_t>(id)]; }
   const Entry& At(int id) const { return _entries[static_cast<size_t>(id)]; }
   void AutoSync();
+  void SyncIfChanged();
   bool Refresh(int id);
   void Rebuild(int id, Collider& c);
   void Bin(int id);
@@ -236,6 +237,10 @@ class PhysicsWorld : public WorldService {
   Vector3 _gravity{0, -9.81f, 0};
   bool _queriesHitTriggers = true;
   bool _autoSync = true;
+  // The transform change count when every collider was last brought up to date.
+  const uint64_t* _changeCount = nullptr;
+  uint64_t _syncedAt = 0;
+  bool _synced = false;
   uint32_t _layerCollides[32];
   std::set<std::pair<uint64_t, uint64_t>> _ignoredPairs;
 
