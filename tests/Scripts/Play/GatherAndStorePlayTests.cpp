@@ -68,7 +68,8 @@ TEST(GatherAndStorePlayTest, ChoppedWoodIsCarriedIntoTheWarehouseOneByOneAndTheS
   auto store = std::make_shared<engine::MemoryPrefsStore>();
   int stored = 0;
   {
-    ShippedGame game(store);
+    auto owned = std::make_unique<ShippedGame>(store);
+    ShippedGame& game = *owned;
     ASSERT_TRUE(game.BootToGame());
     Sources::Source* tree = FindSource(game, "Tree 1");
     auto* warehouse = game.world.FindObjectOfType<Warehouse>();
@@ -123,19 +124,23 @@ TEST(GatherAndStorePlayTest, ChoppedWoodIsCarriedIntoTheWarehouseOneByOneAndTheS
     EXPECT_EQ(hero->Resources().Wood().Value(), carried) << "the warehouse is the hero's wood";
     stored = carried;
     game.Quit();
+    owned.reset();  // the world goes here, not at the scope's end (see ShippedGame)
   }
   EXPECT_EQ(store->GetInt("Wood_Warehouse_Received", -1), stored);
 
-  ShippedGame again(store);
+  auto againOwned = std::make_unique<ShippedGame>(store);
+  ShippedGame& again = *againOwned;
   ASSERT_TRUE(again.BootToGame());
   auto* warehouse = again.world.FindObjectOfType<Warehouse>();
   EXPECT_EQ(warehouse->Resource()->CurrentValue(), stored);
   EXPECT_EQ(again.Hero()->Resources().Wood().Value(), stored);
   EXPECT_EQ(EnabledCrates(*warehouse), CratesFor(stored)) << "restored crates show at once";
+  againOwned.reset();
 }
 
 TEST(MinePlayTest, TheMineProducesHandsItsItemsToTheHeroAndIsRobbedWithItsPileAlwaysMatchingItsStock) {
-  ShippedGame game(std::make_shared<engine::MemoryPrefsStore>());
+  auto owned = std::make_unique<ShippedGame>(std::make_shared<engine::MemoryPrefsStore>());
+  ShippedGame& game = *owned;
   ASSERT_TRUE(game.BootToGame());
   auto* mine = game.world.FindObjectOfType<Mine>();
   ASSERT_NE(mine, nullptr);
@@ -186,6 +191,8 @@ TEST(MinePlayTest, TheMineProducesHandsItsItemsToTheHeroAndIsRobbedWithItsPileAl
   EXPECT_GE(stolenMax, 2) << "a theft every 0.5 s";
   EXPECT_LT(mine->Resource()->CurrentValue(), before + 2 * 1.0f) << "what the thief carries left the stock";
   EXPECT_EQ(disagreements, 0);
+  game.onFrame = nullptr;
+  owned.reset();
 }
 
 }  // namespace

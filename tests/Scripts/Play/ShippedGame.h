@@ -24,6 +24,8 @@
 
 namespace Scripts::Testing {
 
+// Tests hold it in a unique_ptr and reset it explicitly: g++ 12 under the sanitizers was seen to skip
+// the destructor of such a stack object at the end of a long test body, leaking the whole world.
 class ShippedGame {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
