@@ -332,6 +332,7 @@ TEST_F(PayInTest, ABuildSpotFansItsVariantsOutInTurnAndClosesForGoodOnceOneIsBou
   spotObject->SetActive(false);
   spotObject->transform()->SetPosition({40, 0, 0});  // the test says when the hero arrives
   auto* spot = spotObject->AddComponent<BuildTowerTrigger>();
+  const engine::Ref<BuildTowerTrigger> spotRef(spot);
   ASSERT_TRUE(engine::SetFieldRef(*spot, "_farAwayCenter", spotObject->transform()).Ok());
   ASSERT_TRUE(engine::SetField(*spot, "_farAwayRadius", "60").Ok());
   ASSERT_TRUE(engine::SetFieldRefs(*spot, "_purchaseTowerTriggers", callbacks).Ok());
@@ -363,7 +364,7 @@ TEST_F(PayInTest, ABuildSpotFansItsVariantsOutInTurnAndClosesForGoodOnceOneIsBou
   EXPECT_FALSE(towers[0]->IsUnlockedAndPurchased());
   EXPECT_EQ(Crystals(), 10) << "what went into the cannon comes back";
   PayFor(0.5f);
-  EXPECT_FALSE(engine::Ref<BuildTowerTrigger>(spot)) << "the spot is gone for good";
+  EXPECT_FALSE(spotRef) << "the spot is gone for good";
 }
 
 }  // namespace
