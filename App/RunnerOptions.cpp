@@ -38,6 +38,8 @@ std::string UsageText() {
          "  --input FILE       scripted input: lines of '<time> joystick <x> <y>'\n"
          "  --events           print notable events as JSON lines on standard output\n"
          "  --quiet            print warnings and errors only\n"
+         "  --autoplay         the scripted player plays, the economy audit checks every game second,\n"
+         "                     a line per notable moment and a summary (a test tool; --seed makes it repeat)\n"
          "  --window           open a desktop window and play in real time (keys: arrows/WASD, Escape pauses)\n"
          "  --snapshot FILE    write a PNG of a frame; followed by --at S (that game time) or --every S\n"
          "  --help             this text\n";
@@ -59,6 +61,7 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
     if (a == "--headless") o.headless = true;
     else if (a == "--events") o.events = true;
     else if (a == "--quiet") o.quiet = true;
+    else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--seconds") {
       double s;

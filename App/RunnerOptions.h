@@ -25,6 +25,7 @@ struct RunnerOptions {
   std::string inputFile;    // scripted input
   bool events = false;
   bool quiet = false;
+  bool autoplay = false;  // the scripted player and the economy audit
   bool help = false;
   std::vector<SnapshotRequest> snapshots;
 };

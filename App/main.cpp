@@ -16,6 +16,7 @@
 #include "Engine/Platform/EventStream.h"
 #include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Prefs/SqlitePrefsStore.h"
+#include "Autoplay/Autoplay.h"
 #include "FrameOutput.h"
 #include "RunnerOptions.h"
 #include "Scripts/RegisterScriptTypes.h"
@@ -93,6 +94,13 @@ int main(int argc, char** argv) {
       });
 
       engine::SceneManager::LoadScene(0);
+      std::unique_ptr<app::autoplay::Autoplay> autoplay;
+      if (options.autoplay)
+        autoplay = std::make_unique<app::autoplay::Autoplay>(world, [](const std::string& line) {
+          std::fwrite(line.data(), 1, line.size(), stdout);
+          std::fputc('\n', stdout);
+          std::fflush(stdout);
+        });
       app::FrameOutput output(options);
       if (std::string failed = output.Open(); !failed.empty()) return Fail(failed);
 
@@ -106,6 +114,11 @@ int main(int argc, char** argv) {
         if (std::string failed = engine::SceneManager::lastLoadError(); !failed.empty())
           return Fail("a scene failed to load: " + failed);
         if (std::string failed = output.AfterFrame(world, simulated); !failed.empty()) return Fail(failed);
+        if (autoplay) autoplay->AfterFrame(engine::Time::time());
+      }
+      if (autoplay) {
+        autoplay->Finish(engine::Time::time());
+        if (autoplay->Failed()) exitCode = Fail("the economy audit found violations");
       }
       if (!engine::Application::quitRequested()) engine::Application::RaiseQuit();
       engine::EventStream::Emit("run_ended", {{"seconds", simulated}, {"frames", engine::Time::frameCount()}});

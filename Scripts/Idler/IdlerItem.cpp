@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
+#include "Scripts/Money/EconomyLedger.h"
 
 namespace Scripts::Idler {
 
@@ -47,6 +48,8 @@ void IdlerItem::Update() {
 
 void IdlerItem::HideAndDestroy() {
   _canBeDestroyedAutomatically = false;
+  if (!_spent) Money::EconomyLedger::Note(Money::EconomyFlow::Lost, _resourceType, 1, "expiry");
+  _spent = true;
   if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(false);
   engine::Ref<engine::GameObject> self(gameObject());
   Animations::AnimationShortCuts::DisableAnimation(transform(), 0.3f).OnComplete([self] {

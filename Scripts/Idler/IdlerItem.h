@@ -51,6 +51,11 @@ class IdlerItem : public engine::Behaviour {
   // Stops the countdown, switches the collider off, shrinks the item away and destroys it.
   void HideAndDestroy();
 
+  // Its unit is already counted elsewhere (in a stock, a payment) or lost: what is left is the
+  // item's way out of the scene.
+  bool Spent() const { return _spent; }
+  void MarkSpent() { _spent = true; }
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -81,6 +86,7 @@ class IdlerItem : public engine::Behaviour {
 
   bool _animate = false;
   bool _canBeDestroyedAutomatically = false;
+  bool _spent = false;
   engine::Vector3 _regularViewEulerAngles;
   engine::Vector3 _regularViewEulerPosition;
   engine::Vector3 _regularScale{1, 1, 1};

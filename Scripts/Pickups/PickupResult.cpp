@@ -1,6 +1,7 @@
 #include "Scripts/Pickups/PickupResult.h"
 
 #include "Engine/Core/Random.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
@@ -11,7 +12,8 @@ float PickupResult::GetAmount() const {
 }
 
 void PlayerMoneyPickupResult::Execute(Units::Player::PlayerUnit& player) {
-  player.Resources().Crystals().Add(static_cast<int>(GetAmount()));
+  const int added = player.Resources().Crystals().Add(static_cast<int>(GetAmount()));
+  Money::EconomyLedger::Note(Money::EconomyFlow::Created, Money::ResourceType::Crystals, added, "pickup");
 }
 
 }  // namespace Scripts::Pickups

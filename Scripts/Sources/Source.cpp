@@ -16,6 +16,7 @@
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Minions/Minion.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Units/Base/Unit.h"
 #include "Scripts/Units/Tools/Tool.h"
@@ -94,6 +95,7 @@ void Source::Drop(const SourceView& stage, Minions::Minion* minion) {
     if (itemTemplate == nullptr) continue;
     for (int i = 0; i < drop.Count(); ++i) {
       Idler::IdlerItem* item = engine::Instantiate(itemTemplate, origin, engine::Quaternion::identity);
+      Money::EconomyLedger::Note(Money::EconomyFlow::Created, item->ResourceType(), 1, "drop", GetInstanceID());
       engine::Vector3 direction = engine::Random::insideUnitSphere();
       direction = direction.magnitude() > 0.00001f ? direction.normalized() : engine::Vector3::zero;
       if (engine::Collider* collider = item->Collider()) collider->SetEnabled(false);

@@ -4,6 +4,7 @@
 #include "Engine/Core/Transform.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Buildings/ResourceContainers.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
@@ -95,7 +96,12 @@ void UiMessageWindow::ClaimRewards() {
   Units::Player::PlayerUnit* player = _playerUnit.Get();
   for (UiRewardDisplay* display : RewardDisplays()) {
     if (display->Value() <= 0) continue;
-    if (player) player->Resources().GetWallet(display->ResourceType()).Add(display->Value());
+    if (player) {
+      const int added = player->Resources().GetWallet(display->ResourceType()).Add(display->Value());
+      Money::EconomyLedger::Note(Money::EconomyFlow::Created, display->ResourceType(), added, "reward", GetInstanceID());
+      Money::EconomyLedger::Note(Money::EconomyFlow::Lost, display->ResourceType(), display->Value() - added,
+                                 "reward over capacity", GetInstanceID());
+    }
     display->Dispose();
   }
 }

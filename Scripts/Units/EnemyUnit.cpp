@@ -21,6 +21,7 @@
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Markers/DirectionArrow.h"
 #include "Scripts/Markers/MarkersManager.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/UI/UiEnemyHealthDisplay.h"
 #include "Scripts/UI/UiPlayerResources.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
@@ -188,6 +189,12 @@ void EnemyUnit::LateUpdate() {
 }
 
 void EnemyUnit::RaiseEnemyRanAway() {
+  // What he carries leaves with him.
+  for (const Idler::IdlerItemSlot& slot : Inventory().Slots())
+    if (Idler::IdlerItem* item = slot.Item(); item && !item->Spent()) {
+      item->MarkSpent();
+      Money::EconomyLedger::Note(Money::EconomyFlow::Lost, item->ResourceType(), 1, "escape", GetInstanceID());
+    }
   DisposeHealthDisplay();
   _stolenResources->Clear();
   if (Buildings::ResourceContainers* registry = _resourceContainers.Get()) registry->CheckForRanOut();

@@ -13,6 +13,7 @@
 #include "Scripts/Animations/AnimatorHashes.h"
 #include "Scripts/Buildings/Mines/MineView.h"
 #include "Scripts/Core/GameSettings.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Progression/GameProgression.h"
 
 namespace Scripts::Buildings::Mines {
@@ -161,6 +162,7 @@ void Mine::Add() {
   if (stock == nullptr || stock->CurrentValue() >= stock->MaxValue()) return;
   // The stock's change shows the new unit (CheckForMaxResources).
   stock->SetCurrentValue(stock->CurrentValue() + 1);
+  Money::EconomyLedger::Note(Money::EconomyFlow::Created, ResourceType(), 1, "production", GetInstanceID());
 }
 
 Idler::IdlerItem* Mine::Get(bool autoSpendResource) {

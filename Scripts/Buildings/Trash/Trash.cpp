@@ -8,6 +8,7 @@
 #include "Scripts/Core/Services/Haptic/HapticService.h"
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
 
 namespace Scripts::Buildings::Trash {
@@ -27,6 +28,8 @@ void TrashTrigger::OnPlayerStay(HeroUnit& hero) {
   _cooldown.Start(_spendItemCooldown);
   Idler::IdlerItem* item = nullptr;
   if (hero.Inventory().TryTakeAnyItem(item) && item != nullptr) {
+    item->MarkSpent();
+    Money::EconomyLedger::Note(Money::EconomyFlow::Consumed, item->ResourceType(), 1, "trash", GetInstanceID());
     engine::Transform* itemTransform = item->transform();
     itemTransform->SetParent(nullptr, true);
     const engine::Transform* flyPoint = _itemFlyPoint.Get();

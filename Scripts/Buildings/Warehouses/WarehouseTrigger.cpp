@@ -8,6 +8,7 @@
 #include "Scripts/Core/Services/Haptic/HapticService.h"
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Minions/Minion.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
@@ -46,6 +47,7 @@ bool WarehouseTrigger::TakeItem(Idler::IdlerInventory& inventory) const {
   const Warehouse* warehouse = _warehouse.Get();
   Idler::IdlerItem* item = nullptr;
   if (warehouse == nullptr || !inventory.TryTakeItem(warehouse->ResourceType(), item) || item == nullptr) return false;
+  item->MarkSpent();  // the stock holds its unit from now
   engine::Transform* itemTransform = item->transform();
   itemTransform->SetParent(nullptr, true);
   const engine::Transform* flyPoint = _itemFlyPoint.Get();

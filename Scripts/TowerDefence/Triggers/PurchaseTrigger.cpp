@@ -20,6 +20,7 @@
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Levels/Game.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
@@ -243,6 +244,7 @@ bool PurchaseTrigger::PayPacket(Data::ResourceData& row, Money::IResourceHolder&
   if (amount < 1) return false;
   if (carried) amount = 1;
   if (!holder.TrySpend(type, amount)) return false;
+  Money::EconomyLedger::Note(Money::EconomyFlow::Consumed, type, amount, "payment", GetInstanceID());
   if (_hapticService && _gameSettings) _hapticService->PerformHaptic(_gameSettings->HapticSettings().OnDropInTrigger());
   _cooldown.Start(_spendItemCooldown);
   row.SetAmount(row.Amount() - amount);
@@ -260,6 +262,7 @@ bool PurchaseTrigger::PayPacket(Data::ResourceData& row, Money::IResourceHolder&
       item = engine::Instantiate(itemTemplate, hero.transform()->position() + engine::Vector3::up,
                                  engine::Quaternion::identity);
   }
+  if (item) item->MarkSpent();
   if (item == nullptr) {
     // Nothing to fly: the packet lands at once.
     Land(completing);
@@ -349,6 +352,9 @@ void PurchaseTrigger::RefundPartialPayment() {
       continue;
     }
     const int accepted = hero->Resources().GetWallet(rows[i].ResourceType()).Add(paid);
+    Money::EconomyLedger::Note(Money::EconomyFlow::Created, rows[i].ResourceType(), accepted, "refund", GetInstanceID());
+    Money::EconomyLedger::Note(Money::EconomyFlow::Lost, rows[i].ResourceType(), paid - accepted, "refund over capacity",
+                               GetInstanceID());
     if (accepted < paid)
       engine::Debug::LogWarning("PurchaseTrigger: the wallets took back " + std::to_string(accepted) + " of " +
                                     std::to_string(paid) + " paid in; they are full",

@@ -10,6 +10,7 @@
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/UI/UiResourceDisplay.h"
 #include "Scripts/UI/Upgrades/UpgradesPreset.h"
@@ -257,6 +258,8 @@ void UiUpgradeWindow::PerformUpgrade() {
       UpdateButtonInteractable();
       return;
     }
+    for (const auto& row : _purchaseData.CostDataList())
+      Money::EconomyLedger::Note(Money::EconomyFlow::Consumed, row.ResourceType(), row.Amount(), "charge", GetInstanceID());
     if (owned) upgrade->PerformUpgrade(*_objectResolver);
     else upgrade->Purchase(*_objectResolver);
     if (_hapticService && _gameSettings) _hapticService->PerformHaptic(_gameSettings->HapticSettings().OnUpgrade());

@@ -19,6 +19,7 @@
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Levels/Game.h"
+#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Pickups/PickupResult.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
@@ -107,7 +108,9 @@ void EnemyDeath::DropStolenResources() {
   if (!killedByHero) {
     if (hero != nullptr)
       for (const engine::Ref<Idler::IdlerItem>& ref : stolen)
-        if (Idler::IdlerItem* item = ref.Get()) hero->Resources().AddResource(*item);
+        if (Idler::IdlerItem* item = ref.Get(); item && !hero->Resources().AddResource(*item))
+          Money::EconomyLedger::Note(Money::EconomyFlow::Lost, item->ResourceType(), 1, "returned over capacity",
+                                     enemy->GetInstanceID());
     enemy->Inventory().Clear();
     return;
   }

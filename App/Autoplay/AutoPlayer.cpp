@@ -1,0 +1,403 @@
+#include "Autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/UiDriver.h"
+#include "Scripts/Buildings/Mines/Mine.h"
+#include "Scripts/Buildings/Mines/MineTrigger.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
+#include "Scripts/Buildings/Warehouses/WarehouseTrigger.h"
+#include "Scripts/Core/GameBootstrapper.h"
+#include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Idler/IdlerItem.h"
+#include "Scripts/Levels/Game.h"
+#include "Scripts/Sources/Source.h"
+#include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+#include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
+#include "Scripts/UI/UiMessageWindow.h"
+#include "Scripts/UI/UiTemporaryUpgradeButton.h"
+#include "Scripts/UI/UiTemporaryUpgradesWindow.h"
+#include "Scripts/Units/EnemyUnit.h"
+#include "Scripts/Units/Player/PlayerMarker.h"
+#include "Scripts/Units/Player/PlayerResources.h"
+#include "Scripts/Units/Player/PlayerUnit.h"
+
+namespace app::autoplay {
+
+using Scripts::Money::ResourceType;
+using Scripts::TowerDefence::Triggers::PurchaseTrigger;
+
+namespace {
+
+constexpr ResourceType kStored[] = {ResourceType::Wood, ResourceType::Gold, ResourceType::Berries};
+// A goal that has made no progress for this long is given up.
+constexpr double kNoProgressSeconds = 2.0;
+constexpr double kMaxGoalSeconds = 40.0;
+
+engine::Vector3 Flat(engine::Vector3 v) {
+  v.y = 0;
+  return v;
+}
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) { return Flat(b - a).magnitude(); }
+
+bool Shown(const engine::Component* component) {
+  return component != nullptr && component->gameObject()->activeInHierarchy();
+}
+
+// The zone can still be paid into: placed, shown, with a cost left.
+bool Open(const PurchaseTrigger& zone) {
+  if (!zone.Initialized() || !Shown(&zone) || zone.InDemonstration()) return false;
+  for (const auto& row : zone.PurchaseData().CostDataList())
+    if (row.Amount() > 0) return true;
+  return false;
+}
+
+int RemainingTotal(const PurchaseTrigger& zone) {
+  int total = 0;
+  for (const auto& row : zone.PurchaseData().CostDataList()) total += row.Amount();
+  return total;
+}
+
+int RemainingOf(const PurchaseTrigger& zone, ResourceType type) {
+  int total = 0;
+  for (const auto& row : zone.PurchaseData().CostDataList())
+    if (row.ResourceType() == type) total += row.Amount();
+  return total;
+}
+
+bool Pressable(const engine::Button* button) {
+  return button != nullptr && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::World& world) : _world(world) {}
+
+Scripts::Units::Player::PlayerUnit* AutoPlayer::Hero() const {
+  return _world.FindObjectOfType<Scripts::Units::Player::PlayerUnit>();
+}
+
+void AutoPlayer::Tick(double time) {
+  _now = time;
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  const auto* scope = _world.FindObjectOfType<Scripts::Core::GameBootstrapper>();
+  if (hero == nullptr || scope == nullptr || scope->container() == nullptr) return;
+  if (PressWindowButtons()) {
+    StandStill();
+    return;
+  }
+  const auto state = scope->container()->Resolve<Scripts::Levels::Game>().CurrentState();
+  if (state != Scripts::Levels::Game::State::Idle) {
+    _wasIdle = false;
+    Fight();
+    return;
+  }
+  if (!_wasIdle) {
+    _wasIdle = true;
+    _idleSince = time;
+    _goal = Goal::None;
+  }
+  if (_goal == Goal::None || _goal == Goal::Fight || !GoalStillHolds()) ChooseIdleGoal();
+  Steer();
+}
+
+bool AutoPlayer::PressWindowButtons() {
+  for (Scripts::UI::UiTemporaryUpgradesWindow* window : _world.FindObjectsOfType<Scripts::UI::UiTemporaryUpgradesWindow>()) {
+    if (!window->IsOpened()) continue;
+    std::vector<Scripts::UI::UiTemporaryUpgradeButton*> offers;
+    for (Scripts::UI::UiTemporaryUpgradeButton* offer : window->UpgradeButtons())
+      if (offer && Pressable(offer->Button())) offers.push_back(offer);
+    if (offers.empty()) return true;  // still opening
+    Scripts::UI::UiTemporaryUpgradeButton* chosen = offers[static_cast<size_t>(_upgradeChoice++) % offers.size()];
+    const std::string title = chosen->Title() ? chosen->Title()->text() : chosen->name();
+    if (engine::UiDriver::Click(chosen->Button()) && onPressed) onPressed("temporary upgrade taken: " + title);
+    return true;
+  }
+  for (Scripts::UI::UiMessageWindow* window : _world.FindObjectsOfType<Scripts::UI::UiMessageWindow>()) {
+    engine::Button* button = window->Button();
+    if (!Pressable(button)) continue;
+    const std::string title = window->MessageTitle() ? window->MessageTitle()->text() : window->name();
+    const std::string label = window->ButtonTitle() ? window->ButtonTitle()->text() : std::string("button");
+    if (engine::UiDriver::Click(button) && onPressed) onPressed("pressed \"" + label + "\" on \"" + title + "\"");
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::Fight() {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  const engine::Vector3 at = hero->transform()->position();
+  const Scripts::Units::EnemyUnit* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const engine::Ref<Scripts::Units::EnemyUnit>& ref : Scripts::Units::EnemyUnit::AllEnemies()) {
+    const Scripts::Units::EnemyUnit* enemy = ref.Get();
+    if (enemy == nullptr || !Shown(enemy)) continue;
+    const float distance = FlatDistance(at, enemy->transform()->position());
+    if (distance < best) best = distance, nearest = enemy;
+  }
+  _goal = Goal::Fight;
+  _goalName = nearest ? "fight" : "wait for enemies";
+  if (nearest == nullptr) {
+    StandStill();
+    return;
+  }
+  // Close enough for the weapon to find him; standing lets it aim and fire.
+  WalkTo(nearest->transform()->position(), 3.0f);
+}
+
+void AutoPlayer::SetGoal(Goal goal, engine::Component* target, const engine::Vector3& point, float within,
+                         const char* name) {
+  _goal = goal;
+  _target = engine::Ref<engine::Component>(target);
+  _point = point;
+  _within = within;
+  _goalSince = _now;
+  _lastProgress = _now;
+  _progressMark = std::numeric_limits<int>::min();
+  _goalName = name;
+}
+
+void AutoPlayer::ChooseIdleGoal() {
+  _goal = Goal::None;
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  // The tutorial's target first, once per target: being there is what most steps ask.
+  if (const Scripts::Units::Player::PlayerMarker* marker = hero->Marker(); marker && marker->HasTarget()) {
+    engine::Transform* target = marker->Target();
+    if (_questVisited.Get() != target) {
+      SetGoal(Goal::Quest, target, target->position(), 1.0f, "follow the tutorial");
+      return;
+    }
+  }
+  if (TryUnloadOrPay()) return;
+  if (TryPayFromWallets()) return;
+  if (TryStartWave()) return;
+  if (TryGather()) return;
+  SetGoal(Goal::Rest, nullptr, hero->transform()->position(), 100.0f, "rest");
+}
+
+bool AutoPlayer::TryUnloadOrPay() {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  const Scripts::Idler::IdlerInventory& carried = hero->Inventory();
+  if (carried.GetBusySlotsCount() == 0) return false;
+  // A zone that wants what he carries, the cheapest first.
+  PurchaseTrigger* zone = nullptr;
+  for (PurchaseTrigger* candidate : _world.FindObjectsOfType<PurchaseTrigger>()) {
+    if (!Open(*candidate)) continue;
+    bool wanted = false;
+    for (ResourceType type : kStored) wanted = wanted || (carried.HasItem(type) && RemainingOf(*candidate, type) > 0);
+    if (wanted && (zone == nullptr || RemainingTotal(*candidate) < RemainingTotal(*zone))) zone = candidate;
+  }
+  if (zone) {
+    SetGoal(Goal::PayIn, zone, zone->transform()->position(), 0.3f, "pay carried items in");
+    return true;
+  }
+  for (auto* drop : _world.FindObjectsOfType<Scripts::Buildings::Warehouses::WarehouseTrigger>()) {
+    const auto* warehouse = drop->AssignedWarehouse();
+    if (warehouse == nullptr || !Shown(drop) || warehouse->Resource() == nullptr) continue;
+    const auto* stock = warehouse->Resource();
+    if (!carried.HasItem(warehouse->ResourceType()) || stock->CurrentValue() >= stock->MaxValue()) continue;
+    SetGoal(Goal::Unload, drop, drop->transform()->position(), 0.3f, "unload");
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::TryPayFromWallets() {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  PurchaseTrigger* zone = nullptr;
+  for (PurchaseTrigger* candidate : _world.FindObjectsOfType<PurchaseTrigger>()) {
+    if (!Open(*candidate)) continue;
+    // Paid in packets, so it is worth going when every row can be covered from the wallets now.
+    bool covered = true;
+    for (const auto& row : candidate->PurchaseData().CostDataList())
+      covered = covered && (row.Amount() == 0 || hero->Resources().HasResource(row.ResourceType(), row.Amount()));
+    if (covered && (zone == nullptr || RemainingTotal(*candidate) < RemainingTotal(*zone))) zone = candidate;
+  }
+  if (zone == nullptr) return false;
+  SetGoal(Goal::PayIn, zone, zone->transform()->position(), 0.3f, "pay in");
+  return true;
+}
+
+bool AutoPlayer::TryStartWave() {
+  if (_now - _idleSince < kBuildUpSeconds) return false;
+  for (auto* zone : _world.FindObjectsOfType<Scripts::TowerDefence::Triggers::TowerDefenceTrigger>()) {
+    if (!zone->IsActive() || !Shown(zone)) continue;
+    SetGoal(Goal::StartWave, zone, zone->transform()->position(), 0.3f, "start a wave");
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::TryGather() {
+  // What the cheapest open zone still needs beyond the wallets, else what the emptiest store lacks.
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  const PurchaseTrigger* cheapest = nullptr;
+  for (const PurchaseTrigger* zone : _world.FindObjectsOfType<PurchaseTrigger>())
+    if (Open(*zone) && (cheapest == nullptr || RemainingTotal(*zone) < RemainingTotal(*cheapest))) cheapest = zone;
+  if (cheapest)
+    for (const auto& row : cheapest->PurchaseData().CostDataList())
+      if (row.Amount() > 0 && row.ResourceType() != ResourceType::Crystals &&
+          !hero->Resources().HasResource(row.ResourceType(), row.Amount()) && TryGather(row.ResourceType()))
+        return true;
+  std::vector<std::pair<float, ResourceType>> byRoom;
+  for (auto* warehouse : _world.FindObjectsOfType<Scripts::Buildings::Warehouses::Warehouse>())
+    if (const auto* stock = warehouse->Resource(); stock && stock->CurrentValue() < stock->MaxValue())
+      byRoom.emplace_back(stock->CurrentValue() / std::max(1.0f, stock->MaxValue()), warehouse->ResourceType());
+  std::stable_sort(byRoom.begin(), byRoom.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [fill, type] : byRoom)
+    if (TryGather(type)) return true;
+  return false;
+}
+
+bool AutoPlayer::TryGather(ResourceType type) {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  if (!hero->Inventory().HasEmptySlot()) return false;
+  const engine::Vector3 at = hero->transform()->position();
+  // Loose items first: they expire.
+  const Scripts::Idler::IdlerItem* item = nullptr;
+  float best = 15.0f;
+  for (const engine::Ref<Scripts::Idler::IdlerItem>& ref : Scripts::Idler::IdlerItem::AllItems()) {
+    const Scripts::Idler::IdlerItem* candidate = ref.Get();
+    if (!candidate || candidate->Spent() || !candidate->Animate() || candidate->ResourceType() != type) continue;
+    if (!candidate->Collider() || !candidate->Collider()->enabled()) continue;
+    const float distance = FlatDistance(at, candidate->transform()->position());
+    if (distance < best) best = distance, item = candidate;
+  }
+  if (item) {
+    SetGoal(Goal::Loose, const_cast<Scripts::Idler::IdlerItem*>(item), item->transform()->position(), 0.3f,
+            "pick up");
+    return true;
+  }
+  for (auto* pickUp : _world.FindObjectsOfType<Scripts::Buildings::Mines::MineTrigger>()) {
+    const auto* mine = pickUp->AssignedMine();
+    if (!mine || !Shown(pickUp) || mine->ResourceType() != type || !mine->Resource() || mine->Resource()->CurrentValue() < 1)
+      continue;
+    SetGoal(Goal::Mine, pickUp, pickUp->transform()->position(), 0.3f, "take from the mine");
+    return true;
+  }
+  Scripts::Sources::Source* source = nullptr;
+  best = std::numeric_limits<float>::max();
+  for (Scripts::Sources::Source* candidate : _world.FindObjectsOfType<Scripts::Sources::Source>()) {
+    if (candidate->ResourceType() != type || !candidate->IsUnlocked() || !candidate->CanHit() || !Shown(candidate)) continue;
+    const float distance = FlatDistance(at, candidate->transform()->position());
+    if (distance < best) best = distance, source = candidate;
+  }
+  if (source == nullptr) return false;
+  // In front of it, on the side he comes from, within striking distance.
+  const engine::Vector3 centre = source->transform()->position();
+  engine::Vector3 away = Flat(at - centre);
+  away = away.magnitude() > 0.001f ? away.normalized() : engine::Vector3(0, 0, -1);
+  const float reach = std::min(1.4f, source->Radius() * 0.5f);
+  SetGoal(Goal::Source, source, centre + away * reach, 0.25f, "gather");
+  return true;
+}
+
+bool AutoPlayer::GoalStillHolds() {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  if (_now - _goalSince > kMaxGoalSeconds) return false;
+  engine::Component* target = _target.Get();
+  const bool arrived = FlatDistance(hero->transform()->position(), _point) <= _within;
+  int mark = 0;
+  switch (_goal) {
+    case Goal::Quest: {
+      const auto* marker = hero->Marker();
+      if (!marker || !marker->HasTarget() || marker->Target() != target) return false;
+      if (!arrived) return true;
+      if (_now - _lastProgress > kNoProgressSeconds) {
+        _questVisited = engine::Ref<engine::Transform>(marker->Target());
+        return false;
+      }
+      return true;
+    }
+    case Goal::PayIn: {
+      auto* zone = dynamic_cast<PurchaseTrigger*>(target);
+      if (!zone || !Open(*zone)) return false;
+      mark = RemainingTotal(*zone);
+      break;
+    }
+    case Goal::Unload:
+      if (!target || hero->Inventory().GetBusySlotsCount() == 0) return false;
+      mark = hero->Inventory().GetBusySlotsCount();
+      break;
+    case Goal::Mine:
+      if (!target || !hero->Inventory().HasEmptySlot()) return false;
+      mark = hero->Inventory().GetBusySlotsCount();
+      break;
+    case Goal::Loose: {
+      const auto* item = dynamic_cast<Scripts::Idler::IdlerItem*>(target);
+      if (!item || !item->Animate() || item->Spent() || !hero->Inventory().HasEmptySlot()) return false;
+      _point = item->transform()->position();
+      return _now - _goalSince < 6;
+    }
+    case Goal::Source: {
+      const auto* source = dynamic_cast<Scripts::Sources::Source*>(target);
+      if (!source || !source->CanHit() || !hero->Inventory().HasEmptySlot()) return false;
+      mark = source->HitCount();
+      break;
+    }
+    case Goal::StartWave: {
+      const auto* zone = dynamic_cast<Scripts::TowerDefence::Triggers::TowerDefenceTrigger*>(target);
+      return zone && zone->IsActive() && Shown(zone);
+    }
+    case Goal::Rest:
+      return _now - _goalSince < 1;
+    case Goal::None:
+    case Goal::Fight:
+      return false;
+  }
+  if (mark != _progressMark || !arrived) {
+    _progressMark = mark;
+    _lastProgress = _now;
+  }
+  return _now - _lastProgress <= kNoProgressSeconds + (_goal == Goal::Source ? 2.0 : 0.0);
+}
+
+void AutoPlayer::Steer() {
+  if (_goal == Goal::None || _goal == Goal::Rest) {
+    StandStill();
+    return;
+  }
+  WalkTo(_point, _within);
+}
+
+void AutoPlayer::StandStill() { _world.Service<engine::InputState>().SetScriptedJoystick(engine::Vector2::zero); }
+
+void AutoPlayer::WalkTo(const engine::Vector3& point, float within) {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  const engine::Vector3 at = hero->transform()->position();
+  engine::Vector3 offset = Flat(point - at);
+  if (offset.magnitude() <= within) {
+    StandStill();
+    _lastMoveCheck = _now;
+    _lastPosition = at;
+    return;
+  }
+  // Stuck against something: a short sidestep, alternating sides.
+  if (_now - _lastMoveCheck >= 1.0) {
+    if (FlatDistance(at, _lastPosition) < 0.2f && _now >= _detourUntil) {
+      _detourUntil = _now + 0.6;
+      ++_detours;
+    }
+    _lastMoveCheck = _now;
+    _lastPosition = at;
+  }
+  engine::Vector3 direction = offset.normalized();
+  if (_now < _detourUntil) {
+    const float side = (_detours % 2 == 0) ? 1.0f : -1.0f;
+    direction = engine::Vector3(-direction.z * side, 0, direction.x * side);
+  }
+  _world.Service<engine::InputState>().SetScriptedJoystick({direction.x, direction.z});
+}
+
+}  // namespace app::autoplay

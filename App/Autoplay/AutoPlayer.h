@@ -1,0 +1,85 @@
+#pragma once
+// The scripted player: a small goal-driven controller that plays the level through the input layer
+// only, the on-screen joystick and clicks on canvas buttons. Once per frame it reads the scene and
+// picks a goal: press the button of a window that is up (a temporary upgrade in turn), fight near
+// the enemies while a level or a siege runs, else follow the tutorial's target, unload or pay in what
+// it carries, pay into a zone it can afford, start a wave once there is nothing left to buy, or
+// gather what the cheapest open zone needs. Everything it goes to is found by its components.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Math/Vector3.h"
+
+namespace engine {
+class Component;
+class Transform;
+class World;
+}  // namespace engine
+namespace Scripts::Units::Player {
+class PlayerUnit;
+}
+namespace Scripts::Money {
+enum class ResourceType : int32_t;
+}
+
+namespace app::autoplay {
+
+class AutoPlayer {
+ public:
+  // Idle time spent gathering and paying before the player starts a wave with nothing to buy.
+  static constexpr double kBuildUpSeconds = 45;
+
+  explicit AutoPlayer(engine::World& world);
+
+  // After each frame: decides and writes the joystick for the next frame, presses buttons now.
+  void Tick(double time);
+
+  // Told of each button the player pressed ("<window>: <button>").
+  std::function<void(const std::string&)> onPressed;
+
+  const std::string& GoalName() const { return _goalName; }
+
+ private:
+  enum class Goal { None, Fight, Quest, Unload, PayIn, Mine, Loose, Source, StartWave, Rest };
+
+  bool PressWindowButtons();
+  void Fight();
+  void ChooseIdleGoal();
+  bool GoalStillHolds();
+  void Steer();
+  // Walks toward the point, standing still once within `within`.
+  void WalkTo(const engine::Vector3& point, float within);
+  void StandStill();
+  void SetGoal(Goal goal, engine::Component* target, const engine::Vector3& point, float within, const char* name);
+  bool TryUnloadOrPay();
+  bool TryPayFromWallets();
+  bool TryStartWave();
+  bool TryGather();
+  bool TryGather(Scripts::Money::ResourceType type);
+  Scripts::Units::Player::PlayerUnit* Hero() const;
+
+  engine::World& _world;
+  double _now = 0;
+  Goal _goal = Goal::None;
+  std::string _goalName = "none";
+  engine::Ref<engine::Component> _target;
+  engine::Vector3 _point;
+  float _within = 0.3f;
+  double _goalSince = 0;
+  double _lastProgress = 0;
+  int _progressMark = 0;  // what the goal watches (carried items, remaining cost); a change is progress
+  // The quest target last dwelt at, so that its economy can take over once the player has been there.
+  engine::Ref<engine::Transform> _questVisited;
+  double _idleSince = 0;
+  bool _wasIdle = false;
+  // Getting round what blocks the way.
+  engine::Vector3 _lastPosition;
+  double _lastMoveCheck = 0;
+  double _detourUntil = 0;
+  int _detours = 0;
+  int _upgradeChoice = 0;
+};
+
+}  // namespace app::autoplay
