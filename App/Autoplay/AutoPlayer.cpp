@@ -76,6 +76,16 @@ int RemainingOf(const PurchaseTrigger& zone, ResourceType type) {
   return total;
 }
 
+// Where to stand in a zone: the middle of its collider when it has one (zones are often offset from
+// their object), else the object itself.
+engine::Vector3 ZonePoint(const engine::Component& zone) {
+  if (const auto* collider = zone.GetComponent<engine::Collider>(); collider && collider->enabled()) {
+    const engine::Bounds bounds = collider->bounds();
+    if (bounds.extents.x >= 0 && bounds.extents.z >= 0) return Flat(bounds.center);
+  }
+  return Flat(zone.transform()->position());
+}
+
 bool Pressable(const engine::Button* button) {
   return button != nullptr && button->gameObject()->activeInHierarchy() && button->IsInteractable();
 }
@@ -179,11 +189,37 @@ void AutoPlayer::ChooseIdleGoal() {
       return;
     }
   }
+  if (TryPickUpNearby()) return;
   if (TryUnloadOrPay()) return;
   if (TryPayFromWallets()) return;
   if (TryStartWave()) return;
   if (TryGather()) return;
   SetGoal(Goal::Rest, nullptr, hero->transform()->position(), 100.0f, "rest");
+}
+
+bool AutoPlayer::TryPickUpNearby() {
+  // What lies around expires: take it before carrying the rest away.
+  for (ResourceType type : kStored)
+    if (TryPickUpLoose(type, 6.0f)) return true;
+  return false;
+}
+
+bool AutoPlayer::TryPickUpLoose(ResourceType type, float radius) {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  if (!hero->Inventory().HasEmptySlot()) return false;
+  const engine::Vector3 at = hero->transform()->position();
+  Scripts::Idler::IdlerItem* item = nullptr;
+  float best = radius;
+  for (const engine::Ref<Scripts::Idler::IdlerItem>& ref : Scripts::Idler::IdlerItem::AllItems()) {
+    Scripts::Idler::IdlerItem* candidate = ref.Get();
+    if (!candidate || candidate->Spent() || !candidate->Animate() || candidate->ResourceType() != type) continue;
+    if (!candidate->Collider() || !candidate->Collider()->enabled()) continue;
+    const float distance = FlatDistance(at, candidate->transform()->position());
+    if (distance < best) best = distance, item = candidate;
+  }
+  if (item == nullptr) return false;
+  SetGoal(Goal::Loose, item, item->transform()->position(), 0.3f, "pick up");
+  return true;
 }
 
 bool AutoPlayer::TryUnloadOrPay() {
@@ -199,7 +235,7 @@ bool AutoPlayer::TryUnloadOrPay() {
     if (wanted && (zone == nullptr || RemainingTotal(*candidate) < RemainingTotal(*zone))) zone = candidate;
   }
   if (zone) {
-    SetGoal(Goal::PayIn, zone, zone->transform()->position(), 0.3f, "pay carried items in");
+    SetGoal(Goal::PayIn, zone, ZonePoint(*zone), 0.3f, "pay carried items in");
     return true;
   }
   for (auto* drop : _world.FindObjectsOfType<Scripts::Buildings::Warehouses::WarehouseTrigger>()) {
@@ -207,7 +243,7 @@ bool AutoPlayer::TryUnloadOrPay() {
     if (warehouse == nullptr || !Shown(drop) || warehouse->Resource() == nullptr) continue;
     const auto* stock = warehouse->Resource();
     if (!carried.HasItem(warehouse->ResourceType()) || stock->CurrentValue() >= stock->MaxValue()) continue;
-    SetGoal(Goal::Unload, drop, drop->transform()->position(), 0.3f, "unload");
+    SetGoal(Goal::Unload, drop, ZonePoint(*drop), 0.3f, "unload");
     return true;
   }
   return false;
@@ -225,15 +261,15 @@ bool AutoPlayer::TryPayFromWallets() {
     if (covered && (zone == nullptr || RemainingTotal(*candidate) < RemainingTotal(*zone))) zone = candidate;
   }
   if (zone == nullptr) return false;
-  SetGoal(Goal::PayIn, zone, zone->transform()->position(), 0.3f, "pay in");
+  SetGoal(Goal::PayIn, zone, ZonePoint(*zone), 0.3f, "pay in");
   return true;
 }
 
 bool AutoPlayer::TryStartWave() {
-  if (_now - _idleSince < kBuildUpSeconds) return false;
+  if (_now - _idleSince < kBuildUpSeconds || _now < _nextWaveTry) return false;
   for (auto* zone : _world.FindObjectsOfType<Scripts::TowerDefence::Triggers::TowerDefenceTrigger>()) {
     if (!zone->IsActive() || !Shown(zone)) continue;
-    SetGoal(Goal::StartWave, zone, zone->transform()->position(), 0.3f, "start a wave");
+    SetGoal(Goal::StartWave, zone, ZonePoint(*zone), 0.3f, "start a wave");
     return true;
   }
   return false;
@@ -263,31 +299,18 @@ bool AutoPlayer::TryGather() {
 bool AutoPlayer::TryGather(ResourceType type) {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   if (!hero->Inventory().HasEmptySlot()) return false;
-  const engine::Vector3 at = hero->transform()->position();
   // Loose items first: they expire.
-  const Scripts::Idler::IdlerItem* item = nullptr;
-  float best = 15.0f;
-  for (const engine::Ref<Scripts::Idler::IdlerItem>& ref : Scripts::Idler::IdlerItem::AllItems()) {
-    const Scripts::Idler::IdlerItem* candidate = ref.Get();
-    if (!candidate || candidate->Spent() || !candidate->Animate() || candidate->ResourceType() != type) continue;
-    if (!candidate->Collider() || !candidate->Collider()->enabled()) continue;
-    const float distance = FlatDistance(at, candidate->transform()->position());
-    if (distance < best) best = distance, item = candidate;
-  }
-  if (item) {
-    SetGoal(Goal::Loose, const_cast<Scripts::Idler::IdlerItem*>(item), item->transform()->position(), 0.3f,
-            "pick up");
-    return true;
-  }
+  if (TryPickUpLoose(type, 15.0f)) return true;
   for (auto* pickUp : _world.FindObjectsOfType<Scripts::Buildings::Mines::MineTrigger>()) {
     const auto* mine = pickUp->AssignedMine();
     if (!mine || !Shown(pickUp) || mine->ResourceType() != type || !mine->Resource() || mine->Resource()->CurrentValue() < 1)
       continue;
-    SetGoal(Goal::Mine, pickUp, pickUp->transform()->position(), 0.3f, "take from the mine");
+    SetGoal(Goal::Mine, pickUp, ZonePoint(*pickUp), 0.3f, "take from the mine");
     return true;
   }
+  const engine::Vector3 at = hero->transform()->position();
   Scripts::Sources::Source* source = nullptr;
-  best = std::numeric_limits<float>::max();
+  float best = std::numeric_limits<float>::max();
   for (Scripts::Sources::Source* candidate : _world.FindObjectsOfType<Scripts::Sources::Source>()) {
     if (candidate->ResourceType() != type || !candidate->IsUnlocked() || !candidate->CanHit() || !Shown(candidate)) continue;
     const float distance = FlatDistance(at, candidate->transform()->position());
@@ -307,6 +330,9 @@ bool AutoPlayer::GoalStillHolds() {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   if (_now - _goalSince > kMaxGoalSeconds) return false;
   engine::Component* target = _target.Get();
+  // Zones may still be growing into place (a building's scale-in): stand where they are now.
+  if (target && (_goal == Goal::PayIn || _goal == Goal::Unload || _goal == Goal::Mine || _goal == Goal::StartWave))
+    _point = ZonePoint(*target);
   const bool arrived = FlatDistance(hero->transform()->position(), _point) <= _within;
   int mark = 0;
   switch (_goal) {
@@ -348,7 +374,11 @@ bool AutoPlayer::GoalStillHolds() {
     }
     case Goal::StartWave: {
       const auto* zone = dynamic_cast<Scripts::TowerDefence::Triggers::TowerDefenceTrigger*>(target);
-      return zone && zone->IsActive() && Shown(zone);
+      if (!zone || !zone->IsActive() || !Shown(zone)) return false;
+      // A ring that does not fill (held by a demonstration, or no way in) is tried again later.
+      mark = static_cast<int>(zone->ElapsedTime() * 100) + (zone->Filled() ? 1000000 : 0);
+      if (_now - _lastProgress > 4.0) _nextWaveTry = _now + 20;
+      break;
     }
     case Goal::Rest:
       return _now - _goalSince < 1;
@@ -360,7 +390,8 @@ bool AutoPlayer::GoalStillHolds() {
     _progressMark = mark;
     _lastProgress = _now;
   }
-  return _now - _lastProgress <= kNoProgressSeconds + (_goal == Goal::Source ? 2.0 : 0.0);
+  const double patience = _goal == Goal::Source ? 4.0 : _goal == Goal::StartWave ? 4.0 : kNoProgressSeconds;
+  return _now - _lastProgress <= patience;
 }
 
 void AutoPlayer::Steer() {

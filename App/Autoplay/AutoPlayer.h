@@ -53,6 +53,8 @@ class AutoPlayer {
   void WalkTo(const engine::Vector3& point, float within);
   void StandStill();
   void SetGoal(Goal goal, engine::Component* target, const engine::Vector3& point, float within, const char* name);
+  bool TryPickUpNearby();
+  bool TryPickUpLoose(Scripts::Money::ResourceType type, float radius);
   bool TryUnloadOrPay();
   bool TryPayFromWallets();
   bool TryStartWave();
@@ -73,6 +75,7 @@ class AutoPlayer {
   // The quest target last dwelt at, so that its economy can take over once the player has been there.
   engine::Ref<engine::Transform> _questVisited;
   double _idleSince = 0;
+  double _nextWaveTry = 0;
   bool _wasIdle = false;
   // Getting round what blocks the way.
   engine::Vector3 _lastPosition;

@@ -146,7 +146,8 @@ std::string Autoplay::StateLine() const {
     line += "; crystals " + std::to_string(hero->Resources().Crystals().Value());
   line += "; zones";
   for (const PurchaseTrigger* zone : _world.FindObjectsOfType<PurchaseTrigger>(true)) {
-    if (!zone->Initialized()) continue;
+    // A bought zone goes at the end of the frame it was disposed in.
+    if (!zone->Initialized() || zone->gameObject()->IsDestroying()) continue;
     line += " [" + zone->name();
     for (const auto& row : zone->PurchaseData().CostDataList())
       line += std::string(" ") + ResourceName(row.ResourceType()) + " " + std::to_string(row.Amount());
