@@ -1,7 +1,9 @@
 # The two commands of the README. Both set up a fresh Debian machine first.
 JOBS ?= $(shell nproc)
-# A window where there is a display, else a headless run.
-PLAY_ARGS ?= $(if $(DISPLAY),--window,--headless)
+# A window where there is a display; else the scripted player plays the level headless for ten game
+# minutes on a fresh store of its own and prints what happens, ending with a summary.
+AUTOPLAY_STORE := build/autoplay.db
+PLAY_ARGS ?= $(if $(DISPLAY),--window,--headless --autoplay --quiet --seed 1 --seconds 600 --store $(AUTOPLAY_STORE))
 
 .PHONY: play test deps build bench clean
 
@@ -21,6 +23,7 @@ build: deps
 	cmake --build --preset release -j $(JOBS)
 
 play: build
+	@rm -f $(AUTOPLAY_STORE) $(AUTOPLAY_STORE)-wal $(AUTOPLAY_STORE)-shm
 	./build/release/App/zorrel-game $(PLAY_ARGS)
 
 test: build
