@@ -15,6 +15,7 @@
 #include "Engine/UI/UiDriver.h"
 #include "Scripts/Buildings/Mines/Mine.h"
 #include "Scripts/Buildings/Mines/MineTrigger.h"
+#include "Scripts/Buildings/Shops/ShopTriggers.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Buildings/Warehouses/WarehouseTrigger.h"
 #include "Scripts/Core/GameBootstrapper.h"
@@ -23,14 +24,20 @@
 #include "Scripts/Levels/Game.h"
 #include "Scripts/Sources/Source.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
 #include "Scripts/UI/UiMessageWindow.h"
 #include "Scripts/UI/UiTemporaryUpgradeButton.h"
 #include "Scripts/UI/UiTemporaryUpgradesWindow.h"
+#include "Scripts/UI/Upgrades/UiUpgradeButton.h"
+#include "Scripts/UI/Upgrades/UiUpgradeTabButton.h"
+#include "Scripts/UI/Upgrades/UiUpgradeWindow.h"
+#include "Scripts/UI/Upgrades/Upgrade.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerMarker.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace app::autoplay {
 
@@ -103,7 +110,7 @@ void AutoPlayer::Tick(double time) {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   const auto* scope = _world.FindObjectOfType<Scripts::Core::GameBootstrapper>();
   if (hero == nullptr || scope == nullptr || scope->container() == nullptr) return;
-  if (PressWindowButtons()) {
+  if (PressWindowButtons() || UseShopWindow()) {
     StandStill();
     return;
   }
@@ -117,6 +124,7 @@ void AutoPlayer::Tick(double time) {
     _wasIdle = true;
     _idleSince = time;
     _goal = Goal::None;
+    _shopsVisited.clear();
   }
   if (_goal == Goal::None || _goal == Goal::Fight || !GoalStillHolds()) ChooseIdleGoal();
   Steer();
@@ -140,6 +148,61 @@ bool AutoPlayer::PressWindowButtons() {
     const std::string title = window->MessageTitle() ? window->MessageTitle()->text() : window->name();
     const std::string label = window->ButtonTitle() ? window->ButtonTitle()->text() : std::string("button");
     if (engine::UiDriver::Click(button) && onPressed) onPressed("pressed \"" + label + "\" on \"" + title + "\"");
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::UseShopWindow() {
+  for (Scripts::UI::Upgrades::UiUpgradeWindow* window : _world.FindObjectsOfType<Scripts::UI::Upgrades::UiUpgradeWindow>()) {
+    if (!window->IsOpened()) continue;
+    if (_now < _nextShopPress) return true;
+    _nextShopPress = _now + 0.5;
+    std::vector<Scripts::UI::Upgrades::UiUpgradeButton*> items;
+    for (auto* item : window->GetComponentsInChildren<Scripts::UI::Upgrades::UiUpgradeButton>())
+      if (Pressable(item->Button())) items.push_back(item);
+    if (_shopStep < items.size() * 2) {
+      Scripts::UI::Upgrades::UiUpgradeButton* item = items[_shopStep / 2];
+      if (_shopStep % 2 == 0) {
+        engine::UiDriver::Click(item->Button());
+      } else if (Pressable(window->UpgradeButton()) && window->CurrentUpgrade()) {
+        Scripts::UI::Upgrades::Upgrade& upgrade = *window->CurrentUpgrade();
+        if (onBuying) onBuying(upgrade);
+        if (engine::UiDriver::Click(window->UpgradeButton()) && onPressed) onPressed("shop: bought " + upgrade.name());
+        // The same item again: levels go on while they are affordable.
+        return true;
+      }
+      ++_shopStep;
+      return true;
+    }
+    _shopStep = 0;
+    const std::vector<Scripts::UI::Upgrades::UiUpgradeTabButton*> tabs = window->TabButtons();
+    if (++_shopTab < tabs.size() && tabs[_shopTab] && Pressable(tabs[_shopTab]->Button())) {
+      engine::UiDriver::Click(tabs[_shopTab]->Button());
+      return true;
+    }
+    _shopTab = 0;
+    if (engine::UiDriver::Click(window->CloseButton()) && onPressed) onPressed("shop: closed " + window->name());
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::TryVisitShop() {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  if (hero->Resources().Crystals().Value() <= 0 || hero->Inventory().GetBusySlotsCount() > 0) return false;
+  std::vector<engine::Component*> shops;
+  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::ArmoryTrigger>()) shops.push_back(s);
+  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::TowerUpgradeBuildingTrigger>()) shops.push_back(s);
+  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::MinionsUpgradeBuildingTrigger>()) shops.push_back(s);
+  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::PlayerUpgradeBuildingTrigger>()) shops.push_back(s);
+  for (engine::Component* shop : shops) {
+    engine::Ref<engine::Component> ref(shop);
+    if (!Shown(shop) || std::find(_shopsVisited.begin(), _shopsVisited.end(), ref) != _shopsVisited.end()) continue;
+    _shopsVisited.push_back(ref);
+    _shopTab = 0;
+    _shopStep = 0;
+    SetGoal(Goal::Shop, shop, ZonePoint(*shop), 0.3f, "visit a shop");
     return true;
   }
   return false;
@@ -192,6 +255,7 @@ void AutoPlayer::ChooseIdleGoal() {
   if (TryPickUpNearby()) return;
   if (TryUnloadOrPay()) return;
   if (TryPayFromWallets()) return;
+  if (TryVisitShop()) return;
   if (TryStartWave()) return;
   if (TryGather()) return;
   SetGoal(Goal::Rest, nullptr, hero->transform()->position(), 100.0f, "rest");
@@ -331,7 +395,8 @@ bool AutoPlayer::GoalStillHolds() {
   if (_now - _goalSince > kMaxGoalSeconds) return false;
   engine::Component* target = _target.Get();
   // Zones may still be growing into place (a building's scale-in): stand where they are now.
-  if (target && (_goal == Goal::PayIn || _goal == Goal::Unload || _goal == Goal::Mine || _goal == Goal::StartWave))
+  if (target && (_goal == Goal::PayIn || _goal == Goal::Unload || _goal == Goal::Mine || _goal == Goal::StartWave ||
+                 _goal == Goal::Shop))
     _point = ZonePoint(*target);
   const bool arrived = FlatDistance(hero->transform()->position(), _point) <= _within;
   int mark = 0;
@@ -380,6 +445,9 @@ bool AutoPlayer::GoalStillHolds() {
       if (_now - _lastProgress > 4.0) _nextWaveTry = _now + 20;
       break;
     }
+    case Goal::Shop:
+      // Done once the window it opened has been used and closed (or it never opened).
+      return target && !arrived ? true : _now - _lastProgress <= kNoProgressSeconds;
     case Goal::Rest:
       return _now - _goalSince < 1;
     case Goal::None:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
@@ -19,6 +20,9 @@ class World;
 }  // namespace engine
 namespace Scripts::Units::Player {
 class PlayerUnit;
+}
+namespace Scripts::UI::Upgrades {
+class Upgrade;
 }
 namespace Scripts::Money {
 enum class ResourceType : int32_t;
@@ -38,13 +42,19 @@ class AutoPlayer {
 
   // Told of each button the player pressed ("<window>: <button>").
   std::function<void(const std::string&)> onPressed;
+  // Told of the shop item about to be bought, just before its buy button is pressed.
+  std::function<void(Scripts::UI::Upgrades::Upgrade&)> onBuying;
 
   const std::string& GoalName() const { return _goalName; }
 
  private:
-  enum class Goal { None, Fight, Quest, Unload, PayIn, Mine, Loose, Source, StartWave, Rest };
+  enum class Goal { None, Fight, Quest, Unload, PayIn, Mine, Loose, Source, StartWave, Shop, Rest };
 
   bool PressWindowButtons();
+  // In an open shop window: each tab, each item selected and bought while the buy button allows,
+  // then closed. One press per half second, as a finger.
+  bool UseShopWindow();
+  bool TryVisitShop();
   void Fight();
   void ChooseIdleGoal();
   bool GoalStillHolds();
@@ -83,6 +93,11 @@ class AutoPlayer {
   double _detourUntil = 0;
   int _detours = 0;
   int _upgradeChoice = 0;
+  // The shop visit: the step within the open window, and the shops seen since the last level.
+  size_t _shopTab = 0;
+  size_t _shopStep = 0;
+  double _nextShopPress = 0;
+  std::vector<engine::Ref<engine::Component>> _shopsVisited;
 };
 
 }  // namespace app::autoplay

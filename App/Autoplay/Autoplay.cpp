@@ -17,6 +17,7 @@
 #include "Scripts/Sieges/EnemySiege.h"
 #include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseBuildingCallback.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+#include "Scripts/UI/Upgrades/Upgrade.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 
@@ -32,7 +33,15 @@ int LevelNumber() { return Scripts::Progression::GameProgression::CurrentGameLev
 }  // namespace
 
 Autoplay::Autoplay(engine::World& world, PlayLog::Sink sink) : _world(world), _log(std::move(sink)), _player(world), _audit(world) {
+  _player.onBuying = [this](Scripts::UI::Upgrades::Upgrade& upgrade) {
+    engine::Ref<Scripts::UI::Upgrades::Upgrade> ref(&upgrade);
+    if (std::find(_upgrades.begin(), _upgrades.end(), ref) != _upgrades.end()) return;
+    _upgrades.push_back(ref);
+    _connections += upgrade.PurchasePerformed.Subscribe([this] { _audit.NoteShopPurchase(); });
+    _connections += upgrade.UpgradePerformed.Subscribe([this] { _audit.NoteShopPurchase(); });
+  };
   _player.onPressed = [this](const std::string& what) {
+    if (what.rfind("shop: bought", 0) == 0) ++_counters.shopPurchases;
     ++_counters.buttons;
     if (what.rfind("temporary upgrade taken", 0) == 0) ++_counters.upgradesTaken;
     Say(what);
@@ -171,6 +180,7 @@ void Autoplay::Finish(double time) {
                         std::to_string(c.waves) + ", levels won " + std::to_string(c.levelsWon) + ", lost " +
                         std::to_string(c.levelsLost) + ", sieges " + std::to_string(c.sieges) + " (won " +
                         std::to_string(c.siegesWon) + "), temporary upgrades " + std::to_string(c.upgradesTaken) +
+                        ", shop purchases " + std::to_string(c.shopPurchases) +
                         ", buttons pressed " + std::to_string(c.buttons) + "; economy";
   for (int t = 0; t < EconomyAudit::kTypes; ++t) {
     const size_t i = static_cast<size_t>(t);

@@ -18,6 +18,9 @@ class World;
 namespace Scripts::TowerDefence::Triggers {
 class PurchaseTrigger;
 }
+namespace Scripts::UI::Upgrades {
+class Upgrade;
+}
 namespace Scripts::Core::QuestSystem {
 class QuestBehaviour;
 }
@@ -28,7 +31,7 @@ class Autoplay {
  public:
   struct Counters {
     int quests = 0, purchases = 0, buildings = 0, towers = 0, waves = 0, levelsWon = 0, levelsLost = 0,
-        sieges = 0, siegesWon = 0, upgradesTaken = 0, buttons = 0;
+        sieges = 0, siegesWon = 0, upgradesTaken = 0, shopPurchases = 0, buttons = 0;
   };
 
   Autoplay(engine::World& world, PlayLog::Sink sink);
@@ -65,6 +68,7 @@ class Autoplay {
   size_t _reported = 0;
   std::vector<engine::Ref<Scripts::TowerDefence::Triggers::PurchaseTrigger>> _zones;
   std::vector<engine::Ref<Scripts::Core::QuestSystem::QuestBehaviour>> _quests;
+  std::vector<engine::Ref<Scripts::UI::Upgrades::Upgrade>> _upgrades;
   engine::ConnectionBag _connections;
 };
 

@@ -90,6 +90,7 @@ class UiUpgradeWindow : public engine::Behaviour {
   UiUpgradeTabButton* SelectedTabButton() const { return _selectedTabButton.Get(); }
   std::vector<UiUpgradeTabButton*> TabButtons() const;
   engine::Button* UpgradeButton() const { return _upgradeButton.Get(); }
+  engine::Button* CloseButton() const { return _closeButton.Get(); }
   engine::Image* UpgradeImage() const { return _upgradeImage.Get(); }
   engine::TextLabel* Title() const { return _title.Get(); }
   engine::IObjectResolver* ObjectResolver() const { return _objectResolver; }
