@@ -18,10 +18,12 @@
 #include "Scripts/Minions/Minion.h"
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Progression/GameProgression.h"
+#include "Scripts/Progression/SaveKey.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
+#include "Scripts/Weapons/Weapon.h"
 
 namespace app::autoplay {
 
@@ -220,10 +222,27 @@ void EconomyAudit::CheckZones(double time) {
 void EconomyAudit::CheckRanges(double time) {
   const auto* scope = _world.FindObjectOfType<Scripts::Core::GameBootstrapper>(true);
   if (scope && scope->container()) {
-    const auto& levels = scope->container()->Resolve<Scripts::Core::GameSettings>().AllLevels();
-    const int current = Scripts::Progression::GameProgression::CurrentGameLevel();
+    using Scripts::Progression::GameProgression;
+    const auto& settings = scope->container()->Resolve<Scripts::Core::GameSettings>();
+    const auto& levels = settings.AllLevels();
+    const int current = GameProgression::CurrentGameLevel();
     if (!levels.empty() && (current < 0 || current >= static_cast<int>(levels.size())))
       Fail(time, "the current level is out of range", std::to_string(current) + " of " + std::to_string(levels.size()));
+    bool selectedKnown = !GameProgression::HasSelectedWeapon();
+    std::vector<engine::Ref<Scripts::Weapons::Weapon>> weapons = settings.AllPlayerWeapons();
+    weapons.emplace_back(settings.DefaultWeaponTemplate());
+    for (const engine::Ref<Scripts::Weapons::Weapon>& weapon : weapons) {
+      const Scripts::Progression::SaveKey* key = weapon ? weapon->SaveKey() : nullptr;
+      if (key == nullptr) continue;
+      selectedKnown = selectedKnown || key->Key() == GameProgression::CurrentWeaponKey();
+      const int level = GameProgression::GetLevel(*key);
+      const int most = std::max(1, static_cast<int>(weapon->Levels().size()));
+      if (level < 1 || level > most)
+        Fail(time, "the level of weapon " + key->Key() + " is out of range",
+             std::to_string(level) + " of " + std::to_string(most));
+    }
+    if (!selectedKnown)
+      Fail(time, "the selected weapon is none of the weapons", "'" + GameProgression::CurrentWeaponKey() + "'");
   }
   if (const int passed = Scripts::Progression::GameProgression::PassedLevelsCount(); passed < 0)
     Fail(time, "the passed-level counter is negative", std::to_string(passed));

@@ -10,6 +10,7 @@
 #include "Autoplay/EconomyAudit.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Prefs/MemoryPrefsStore.h"
+#include "Engine/Prefs/PlayerPrefs.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Idler/IdlerInventory.h"
@@ -121,6 +122,11 @@ TEST_F(EconomyAuditTest, AFlowWithoutItsNoteIsReportedWithTheRuleAndTheNumbers) 
       {"the current level out of range",
        [](EconomyAuditTest&) { Scripts::Progression::GameProgression::SetCurrentGameLevel(99); },
        "the current level is out of range", "99 of"},
+      {"a weapon level beyond its list", [](EconomyAuditTest&) { engine::PlayerPrefs::SetInt("Pistol_Level", 9); },
+       "the level of weapon Pistol is out of range", "9 of"},
+      {"a selected weapon that is none",
+       [](EconomyAuditTest&) { Scripts::Progression::GameProgression::SetCurrentWeaponKey("Catapult"); },
+       "the selected weapon is none of the weapons", "'Catapult'"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
