@@ -1,6 +1,7 @@
 // The shipped level's towers played through the joystick: a build spot fans out its variants, one is
 // bought with stock and shoots a thief dead; the tower shop's level pad raises every placed tower of
-// its variant, and spots whose towers were bought earlier stay closed.
+// its variant, and spots whose towers were bought earlier stay closed; the cannon's ball hurts every
+// thief around its target.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,13 @@ T* Named(const ShippedGame& game, const std::string& name) {
   for (T* found : game.world.FindObjectsOfType<T>(true))
     if (found->name() == name) return found;
   return nullptr;
+}
+
+// A thief of the wave's kind, made as the spawner makes them.
+Units::EnemyUnit* MakeThief(ShippedGame& game, const engine::Vector3& position) {
+  auto* config = game.world.Service<engine::AssetDatabase>().Load<Units::Base::Configs::EnemyConfig>("config.enemy.thief").Get();
+  return config ? game.Container().Resolve<Units::Spawner::EnemyFactory>().Create(config, position, engine::Quaternion::identity)
+                : nullptr;
 }
 
 // What leaves the wood warehouse's stock; the worker may bring wood in meanwhile.
@@ -97,11 +105,8 @@ TEST(TowerPlayTest, TheFirstSpotOffersBothVariantsSellsOneAndTheTowerShootsAThie
   EXPECT_EQ(store->GetInt("Arrow_Tower_Unlocked", 0), 1) << "the variant the tower shop sells levels of";
 
   // A thief of the wave's kind held 5.5 m north of the tower, inside its range of 7.
-  auto* config = game.world.Service<engine::AssetDatabase>().Load<Units::Base::Configs::EnemyConfig>("config.enemy.thief").Get();
-  ASSERT_NE(config, nullptr);
   const engine::Vector3 inRange{6, 0, 25.5f};
-  const engine::Ref<Units::EnemyUnit> thief(
-      game.Container().Resolve<Units::Spawner::EnemyFactory>().Create(config, inRange, engine::Quaternion::identity));
+  const engine::Ref<Units::EnemyUnit> thief(MakeThief(game, inRange));
   ASSERT_TRUE(thief);
   const float health = thief->Health().CurrentValue();
   bool hit = false;
@@ -112,6 +117,29 @@ TEST(TowerPlayTest, TheFirstSpotOffersBothVariantsSellsOneAndTheTowerShootsAThie
   }
   EXPECT_TRUE(hit);
   EXPECT_TRUE(!thief || !thief->Health().IsAlive()) << "three arrows of 10 against 30 health";
+  owned.reset();
+}
+
+TEST(TowerPlayTest, TheCannonsBallHurtsEveryThiefAroundItsTarget) {
+  auto store = std::make_shared<engine::MemoryPrefsStore>();
+  store->SetInt("Building_Trigger_Cannon_Tower_1_Unlocked", 1);
+  store->SetInt("Building_Trigger_Cannon_Tower_1_IsPurchased", 1);
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
+  ASSERT_TRUE(game.BootToGame());
+  Tower* cannon = Named<Tower>(game, "Cannon Tower 1");
+  ASSERT_TRUE(cannon && cannon->IsSetup());
+  // Two thieves a metre apart, 5 m north of the tower.
+  const std::vector<engine::Vector3> at{{6, 0, 25}, {7, 0, 25}};
+  std::vector<engine::Ref<Units::EnemyUnit>> thieves;
+  for (const engine::Vector3& position : at) thieves.emplace_back(MakeThief(game, position));
+  for (int i = 0; i < 60 * 4; ++i) {
+    for (size_t t = 0; t < thieves.size(); ++t)
+      if (thieves[t]) thieves[t]->transform()->SetPosition(at[t]);
+    game.Tick();
+  }
+  for (const engine::Ref<Units::EnemyUnit>& thief : thieves)
+    EXPECT_TRUE(!thief || thief->Health().CurrentValue() < thief->Health().MaxValue()) << "both within 1.5 of the target";
   owned.reset();
 }
 
