@@ -256,9 +256,12 @@ bool PurchaseTrigger::PayPacket(Data::ResourceData& row, Money::IResourceHolder&
     item = hero.Inventory().LastSpentItem();
     if (item) item->transform()->SetParent(nullptr, true);
   } else if (_gameSettings) {
-    if (Idler::IdlerItem* itemTemplate = _gameSettings->ResourceTemplates().GetTemplate(type))
+    if (Idler::IdlerItem* itemTemplate = _gameSettings->ResourceTemplates().GetTemplate(type)) {
       item = engine::Instantiate(itemTemplate, hero.transform()->position() + engine::Vector3::up,
                                  engine::Quaternion::identity);
+      // The packet is already paid: its item only shows the flight, so no magnet may pick it up.
+      if (engine::Collider* collider = item->Collider()) collider->SetEnabled(false);
+    }
   }
   if (item == nullptr) {
     // Nothing to fly: the packet lands at once.

@@ -1,16 +1,22 @@
 // The shipped level's pay-in zone played through the joystick: the berries warehouse bought with the
-// wood the hero carries and the wood in store, carried items first, then its bushes shown by the tour.
+// wood the hero carries and the wood in store, carried items first, then its bushes shown by the tour
+// and what it opens shown one by one.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "Engine/Prefs/MemoryPrefsStore.h"
+#include "Scripts/Buildings/Shops/ShopBuildings.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Sources/Source.h"
 #include "Scripts/Sources/SourcesContainer.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
+#include "Scripts/TowerDefence/Triggers/BuildTowerTrigger.h"
 #include "Scripts/TowerDefence/Triggers/Data/ResourceTemplates.h"
+#include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+#include "Scripts/Weapons/Weapon.h"
 #include "Scripts/Core/GameSettings.h"
 #include "tests/Scripts/Play/ShippedGame.h"
 #include "Scripts/Units/Player/PlayerResources.h"
@@ -65,8 +71,30 @@ TEST(PurchasePlayTest, TheBerriesWarehouseIsBoughtWithCarriedWoodFirstThenStockA
     EXPECT_TRUE(bush->gameObject()->activeSelf()) << bush->name();
   }
   EXPECT_EQ(hero->Resources().Berries().Value(), 0);
-  EXPECT_TRUE(game.Container().Resolve<Core::Services::InputService::Interfaces::IInputService>().IsInputEnabled())
-      << "input is back after the tour";
+
+  // What the warehouse opens comes next, one camera demonstration each: the second tower build spot,
+  // the tower shop and its two level pads, each revealed as the camera arrives.
+  TowerDefence::Triggers::BuildTowerTrigger* spot = nullptr;
+  for (auto* found : game.world.FindObjectsOfType<TowerDefence::Triggers::BuildTowerTrigger>(true))
+    if (found->name() == "Build Spot 2") spot = found;
+  auto* shop = game.world.FindObjectOfType<Buildings::Shops::TowerUpgradeBuilding>(true);
+  ASSERT_TRUE(spot && shop);
+  auto revealedPads = [&] {
+    int pads = 0;
+    for (TowerDefence::Triggers::PurchaseTrigger* zone : game.world.FindObjectsOfType<TowerDefence::Triggers::PurchaseTrigger>())
+      if (zone->name().ends_with("Level 2 Pad") && zone->transform()->localScale().x > 0.99f) ++pads;
+    return pads;
+  };
+  for (int i = 0; i < 60 * 40 && !(spot->gameObject()->activeInHierarchy() && shop->gameObject()->activeInHierarchy() &&
+                                   revealedPads() == 2);
+       ++i)
+    game.Tick();
+  EXPECT_TRUE(spot->gameObject()->activeInHierarchy()) << "the second build spot";
+  EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
+  EXPECT_EQ(revealedPads(), 2);
+  auto& input = game.Container().Resolve<Core::Services::InputService::Interfaces::IInputService>();
+  for (int i = 0; i < 60 * 3 && !input.IsInputEnabled(); ++i) game.Tick();  // the last one is shown for 2 s
+  EXPECT_TRUE(input.IsInputEnabled()) << "input is back after the tour and the demonstrations";
 }
 
 }  // namespace
