@@ -16,7 +16,7 @@ bool Check(const engine::Transform* transform, const char* shortcut) {
 }
 }  // namespace
 
-engine::Tween AnimationShortCuts::EnableAnimation(engine::Transform* transform, const engine::Vector3& regularScale,
+engine::Tween AnimationShortCuts::EnableAnimation(engine::Transform* transform, engine::Vector3 regularScale,
                                                   float duration) {
   if (!Check(transform, "EnableAnimation")) return {};
   transform->gameObject()->SetActive(true);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Engine/Content/Instantiate.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
@@ -284,6 +285,9 @@ void PurchaseTrigger::FlyItem(Idler::IdlerItem* item, HeroUnit& hero, bool compl
   const float toTarget = engine::Vector3::Distance(heroPosition, target);
   if (toTarget < toFly) target += Core::Extensions::VectorExtensions::Direction(heroPosition, flyPosition) * (toFly - toTarget);
 
+  // A paid packet is gone from the hero's holdings: his pickup magnet must not catch it back and pay
+  // with it a second time.
+  if (engine::Collider* collider = item->Collider()) collider->SetEnabled(false);
   engine::GameObject* itemObject = item->gameObject();
   AnimationShortCuts::PopEffect(itemTransform, itemTransform->localScale(), 1.1f, 0.1f, false, 2, engine::Ease::InOutCirc)
       .SetLink(itemObject);

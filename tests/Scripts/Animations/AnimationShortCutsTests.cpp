@@ -42,6 +42,15 @@ TEST_F(AnimationShortCutsTest, EnableAnimationSwitchesOnAndGrowsFromZeroInItsDur
   EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(AnimationShortCutsTest, EnableAnimationToTheTransformsOwnScaleGrowsBackToIt) {
+  box->SetLocalScale({1.5f, 1.5f, 1.5f});
+  go->SetActive(false);
+  AnimationShortCuts::EnableAnimation(box, box->localScale(), 0.4f);
+  EXPECT_EQ(Scale(), Vector3::zero);
+  Tick(0.45f);
+  EXPECT_TRUE(Near(Scale(), Vector3(1.5f, 1.5f, 1.5f)));
+}
+
 TEST_F(AnimationShortCutsTest, EnableAnimationRelativeGrowsFromTheCurrentScale) {
   box->SetLocalScale({0.5f, 0.5f, 0.5f});
   go->SetActive(false);

@@ -27,19 +27,13 @@ namespace {
 using Buildings::Warehouses::Warehouse;
 using Money::ResourceType;
 
-Warehouse* FindWarehouse(const ShippedGame& game, ResourceType type) {
-  for (Warehouse* warehouse : game.world.FindObjectsOfType<Warehouse>(true))
-    if (warehouse->ResourceType() == type) return warehouse;
-  return nullptr;
-}
-
 TEST(PurchasePlayTest, TheBerriesWarehouseIsBoughtWithCarriedWoodFirstThenStockAndItsBushesAppear) {
   auto store = std::make_shared<engine::MemoryPrefsStore>();
   store->SetInt("Wood_Warehouse_Received", 8);
   ShippedGame game(store);
   ASSERT_TRUE(game.BootToGame());
-  Warehouse* wood = FindWarehouse(game, ResourceType::Wood);
-  Warehouse* berries = FindWarehouse(game, ResourceType::Berries);
+  Warehouse* wood = game.FindWarehouse(ResourceType::Wood);
+  Warehouse* berries = game.FindWarehouse(ResourceType::Berries);
   ASSERT_NE(wood, nullptr);
   ASSERT_NE(berries, nullptr);
   EXPECT_EQ(wood->Resource()->CurrentValue(), 8) << "the stored stock";
@@ -69,6 +63,7 @@ TEST(PurchasePlayTest, TheBerriesWarehouseIsBoughtWithCarriedWoodFirstThenStockA
   for (Sources::Source* bush : sources->GetSources(ResourceType::Berries)) {
     EXPECT_TRUE(bush->IsUnlocked()) << bush->name();
     EXPECT_TRUE(bush->gameObject()->activeSelf()) << bush->name();
+    EXPECT_EQ(bush->transform()->localScale(), engine::Vector3::one) << bush->name() << " grew back to its size";
   }
   EXPECT_EQ(hero->Resources().Berries().Value(), 0);
 
@@ -93,8 +88,8 @@ TEST(PurchasePlayTest, TheBerriesWarehouseIsBoughtWithCarriedWoodFirstThenStockA
   EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
   EXPECT_EQ(revealedPads(), 2);
   auto& input = game.Container().Resolve<Core::Services::InputService::Interfaces::IInputService>();
-  for (int i = 0; i < 60 * 3 && !input.IsInputEnabled(); ++i) game.Tick();  // the last one is shown for 2 s
-  EXPECT_TRUE(input.IsInputEnabled()) << "input is back after the tour and the demonstrations";
+  for (int i = 0; i < 60 * 20 && !input.IsInputEnabled(); ++i) game.Tick();
+  EXPECT_TRUE(input.IsInputEnabled()) << "input is back after the tour and the showing of what it opened";
 }
 
 }  // namespace

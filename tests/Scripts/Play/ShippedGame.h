@@ -16,6 +16,7 @@
 #include "Engine/Math/Vector2.h"
 #include "Engine/Prefs/MemoryPrefsStore.h"
 #include "Engine/Prefs/PlayerPrefs.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Core/GameBootstrapper.h"
 #include "Scripts/RegisterScriptTypes.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
@@ -61,20 +62,34 @@ class ShippedGame {
     }
   }
   void Seconds(float seconds) { Tick(static_cast<int>(seconds / kDt + 0.5f)); }
+  // Coarser frames for stretches in which the test needs no single frame (workers walking and chopping).
+  void Seconds(float seconds, float dt) {
+    for (int i = 0, frames = static_cast<int>(seconds / dt + 0.5f); i < frames; ++i) {
+      world.Tick(dt);
+      if (onFrame) onFrame();
+    }
+  }
 
   Units::Player::PlayerUnit* Hero() const { return world.FindObjectOfType<Units::Player::PlayerUnit>(); }
+  Buildings::Warehouses::Warehouse* FindWarehouse(Money::ResourceType type) const {
+    for (Buildings::Warehouses::Warehouse* warehouse : world.FindObjectsOfType<Buildings::Warehouses::Warehouse>(true))
+      if (warehouse->ResourceType() == type) return warehouse;
+    return nullptr;
+  }
   engine::IObjectResolver& Container() const { return *world.FindObjectOfType<Core::GameBootstrapper>()->container(); }
 
   void Joystick(const engine::Vector2& direction) { world.Service<engine::InputState>().SetScriptedJoystick(direction); }
   void LetGo() { Joystick(engine::Vector2::zero); }
 
   // Holds the joystick toward the target (on the ground plane) until the hero is within `within` of
-  // it, then lets go and lets him come to rest. False when he did not get there in maxSeconds.
-  bool WalkTo(const engine::Vector3& target, float within = 0.25f, float maxSeconds = 20) {
+  // it (or until `arrived` holds, say a shop opened on the way), then lets go and lets him come to rest.
+  // False when he did not get there in maxSeconds.
+  bool WalkTo(const engine::Vector3& target, float within = 0.25f, float maxSeconds = 20,
+              const std::function<bool()>& arrived = nullptr) {
     for (float t = 0; t < maxSeconds; t += kDt) {
       engine::Vector3 offset = target - Hero()->transform()->position();
       offset.y = 0;
-      if (offset.magnitude() <= within) {
+      if (offset.magnitude() <= within || (arrived && arrived())) {
         LetGo();
         Tick(2);
         return true;
