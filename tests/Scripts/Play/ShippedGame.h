@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -31,13 +32,15 @@ class ShippedGame {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  explicit ShippedGame(std::shared_ptr<engine::PrefsStore> store, uint32_t seed = 0)
+  // A content folder other than the shipped one boots as `zorrel-game --content` does.
+  explicit ShippedGame(std::shared_ptr<engine::PrefsStore> store, uint32_t seed = 0,
+                       const std::filesystem::path& content = ZORREL_CONTENT_DIR)
       : _prefs(std::move(store)), world(seed) {
     engine::Random::InitState(seed);
     engine::TypeRegistry& types = world.Service<engine::TypeRegistry>();
     ZorrelCommons::Runtime::RegisterFrameworkTypes(types);
     RegisterScriptTypes(types);
-    engine::SceneManager::SetBuildList(engine::LoadBuildList(ZORREL_CONTENT_DIR));
+    engine::SceneManager::SetBuildList(engine::LoadBuildList(content));
     engine::Application::ResetQuitRequest();
     engine::SceneManager::LoadScene(0);
   }
@@ -45,9 +48,10 @@ class ShippedGame {
   ShippedGame(const ShippedGame&) = delete;
   ShippedGame& operator=(const ShippedGame&) = delete;
 
-  // Ticks until the game scene's scope is built; false after maxSeconds.
+  // Ticks until the game scene's scope is built; false after maxSeconds or once a scene failed to
+  // load (SceneManager::lastLoadError tells why).
   bool BootToGame(float maxSeconds = 10) {
-    for (float t = 0; t < maxSeconds; t += kDt) {
+    for (float t = 0; t < maxSeconds && engine::SceneManager::lastLoadError().empty(); t += kDt) {
       if (const Core::GameBootstrapper* scope = world.FindObjectOfType<Core::GameBootstrapper>(); scope && scope->built())
         return true;
       Tick();
