@@ -1,5 +1,7 @@
 #include "Autoplay/AutoPlayer.h"
 
+#include "Autoplay/SceneIndex.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,16 +101,16 @@ bool Pressable(const engine::Button* button) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::World& world) : _world(world) {}
+AutoPlayer::AutoPlayer(engine::World& world, SceneIndex& scene) : _world(world), _scene(scene) {}
 
-Scripts::Units::Player::PlayerUnit* AutoPlayer::Hero() const {
-  return _world.FindObjectOfType<Scripts::Units::Player::PlayerUnit>();
+Scripts::Units::Player::PlayerUnit* AutoPlayer::Hero() {
+  return _scene.First<Scripts::Units::Player::PlayerUnit>();
 }
 
 void AutoPlayer::Tick(double time) {
   _now = time;
   Scripts::Units::Player::PlayerUnit* hero = Hero();
-  const auto* scope = _world.FindObjectOfType<Scripts::Core::GameBootstrapper>();
+  const auto* scope = _scene.First<Scripts::Core::GameBootstrapper>();
   if (hero == nullptr || scope == nullptr || scope->container() == nullptr) return;
   if (PressWindowButtons() || UseShopWindow()) {
     StandStill();
@@ -131,7 +133,7 @@ void AutoPlayer::Tick(double time) {
 }
 
 bool AutoPlayer::PressWindowButtons() {
-  for (Scripts::UI::UiTemporaryUpgradesWindow* window : _world.FindObjectsOfType<Scripts::UI::UiTemporaryUpgradesWindow>()) {
+  for (Scripts::UI::UiTemporaryUpgradesWindow* window : _scene.All<Scripts::UI::UiTemporaryUpgradesWindow>()) {
     if (!window->IsOpened()) continue;
     std::vector<Scripts::UI::UiTemporaryUpgradeButton*> offers;
     for (Scripts::UI::UiTemporaryUpgradeButton* offer : window->UpgradeButtons())
@@ -142,7 +144,7 @@ bool AutoPlayer::PressWindowButtons() {
     if (engine::UiDriver::Click(chosen->Button()) && onPressed) onPressed("temporary upgrade taken: " + title);
     return true;
   }
-  for (Scripts::UI::UiMessageWindow* window : _world.FindObjectsOfType<Scripts::UI::UiMessageWindow>()) {
+  for (Scripts::UI::UiMessageWindow* window : _scene.All<Scripts::UI::UiMessageWindow>()) {
     engine::Button* button = window->Button();
     if (!Pressable(button)) continue;
     const std::string title = window->MessageTitle() ? window->MessageTitle()->text() : window->name();
@@ -154,7 +156,7 @@ bool AutoPlayer::PressWindowButtons() {
 }
 
 bool AutoPlayer::UseShopWindow() {
-  for (Scripts::UI::Upgrades::UiUpgradeWindow* window : _world.FindObjectsOfType<Scripts::UI::Upgrades::UiUpgradeWindow>()) {
+  for (Scripts::UI::Upgrades::UiUpgradeWindow* window : _scene.All<Scripts::UI::Upgrades::UiUpgradeWindow>()) {
     if (!window->IsOpened()) continue;
     if (_now < _nextShopPress) return true;
     _nextShopPress = _now + 0.5;
@@ -192,10 +194,10 @@ bool AutoPlayer::TryVisitShop() {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   if (hero->Resources().Crystals().Value() <= 0 || hero->Inventory().GetBusySlotsCount() > 0) return false;
   std::vector<engine::Component*> shops;
-  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::ArmoryTrigger>()) shops.push_back(s);
-  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::TowerUpgradeBuildingTrigger>()) shops.push_back(s);
-  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::MinionsUpgradeBuildingTrigger>()) shops.push_back(s);
-  for (auto* s : _world.FindObjectsOfType<Scripts::Buildings::Shops::PlayerUpgradeBuildingTrigger>()) shops.push_back(s);
+  for (auto* s : _scene.All<Scripts::Buildings::Shops::ArmoryTrigger>()) shops.push_back(s);
+  for (auto* s : _scene.All<Scripts::Buildings::Shops::TowerUpgradeBuildingTrigger>()) shops.push_back(s);
+  for (auto* s : _scene.All<Scripts::Buildings::Shops::MinionsUpgradeBuildingTrigger>()) shops.push_back(s);
+  for (auto* s : _scene.All<Scripts::Buildings::Shops::PlayerUpgradeBuildingTrigger>()) shops.push_back(s);
   for (engine::Component* shop : shops) {
     engine::Ref<engine::Component> ref(shop);
     if (!Shown(shop) || std::find(_shopsVisited.begin(), _shopsVisited.end(), ref) != _shopsVisited.end()) continue;
@@ -292,7 +294,7 @@ bool AutoPlayer::TryUnloadOrPay() {
   if (carried.GetBusySlotsCount() == 0) return false;
   // A zone that wants what he carries, the cheapest first.
   PurchaseTrigger* zone = nullptr;
-  for (PurchaseTrigger* candidate : _world.FindObjectsOfType<PurchaseTrigger>()) {
+  for (PurchaseTrigger* candidate : _scene.All<PurchaseTrigger>()) {
     if (!Open(*candidate)) continue;
     bool wanted = false;
     for (ResourceType type : kStored) wanted = wanted || (carried.HasItem(type) && RemainingOf(*candidate, type) > 0);
@@ -302,7 +304,7 @@ bool AutoPlayer::TryUnloadOrPay() {
     SetGoal(Goal::PayIn, zone, ZonePoint(*zone), 0.3f, "pay carried items in");
     return true;
   }
-  for (auto* drop : _world.FindObjectsOfType<Scripts::Buildings::Warehouses::WarehouseTrigger>()) {
+  for (auto* drop : _scene.All<Scripts::Buildings::Warehouses::WarehouseTrigger>()) {
     const auto* warehouse = drop->AssignedWarehouse();
     if (warehouse == nullptr || !Shown(drop) || warehouse->Resource() == nullptr) continue;
     const auto* stock = warehouse->Resource();
@@ -316,7 +318,7 @@ bool AutoPlayer::TryUnloadOrPay() {
 bool AutoPlayer::TryPayFromWallets() {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   PurchaseTrigger* zone = nullptr;
-  for (PurchaseTrigger* candidate : _world.FindObjectsOfType<PurchaseTrigger>()) {
+  for (PurchaseTrigger* candidate : _scene.All<PurchaseTrigger>()) {
     if (!Open(*candidate)) continue;
     // Paid in packets, so it is worth going when every row can be covered from the wallets now.
     bool covered = true;
@@ -331,7 +333,7 @@ bool AutoPlayer::TryPayFromWallets() {
 
 bool AutoPlayer::TryStartWave() {
   if (_now - _idleSince < kBuildUpSeconds || _now < _nextWaveTry) return false;
-  for (auto* zone : _world.FindObjectsOfType<Scripts::TowerDefence::Triggers::TowerDefenceTrigger>()) {
+  for (auto* zone : _scene.All<Scripts::TowerDefence::Triggers::TowerDefenceTrigger>()) {
     if (!zone->IsActive() || !Shown(zone)) continue;
     SetGoal(Goal::StartWave, zone, ZonePoint(*zone), 0.3f, "start a wave");
     return true;
@@ -343,7 +345,7 @@ bool AutoPlayer::TryGather() {
   // What the cheapest open zone still needs beyond the wallets, else what the emptiest store lacks.
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   const PurchaseTrigger* cheapest = nullptr;
-  for (const PurchaseTrigger* zone : _world.FindObjectsOfType<PurchaseTrigger>())
+  for (const PurchaseTrigger* zone : _scene.All<PurchaseTrigger>())
     if (Open(*zone) && (cheapest == nullptr || RemainingTotal(*zone) < RemainingTotal(*cheapest))) cheapest = zone;
   if (cheapest)
     for (const auto& row : cheapest->PurchaseData().CostDataList())
@@ -351,7 +353,7 @@ bool AutoPlayer::TryGather() {
           !hero->Resources().HasResource(row.ResourceType(), row.Amount()) && TryGather(row.ResourceType()))
         return true;
   std::vector<std::pair<float, ResourceType>> byRoom;
-  for (auto* warehouse : _world.FindObjectsOfType<Scripts::Buildings::Warehouses::Warehouse>())
+  for (auto* warehouse : _scene.All<Scripts::Buildings::Warehouses::Warehouse>())
     if (const auto* stock = warehouse->Resource(); stock && stock->CurrentValue() < stock->MaxValue())
       byRoom.emplace_back(stock->CurrentValue() / std::max(1.0f, stock->MaxValue()), warehouse->ResourceType());
   std::stable_sort(byRoom.begin(), byRoom.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -365,7 +367,7 @@ bool AutoPlayer::TryGather(ResourceType type) {
   if (!hero->Inventory().HasEmptySlot()) return false;
   // Loose items first: they expire.
   if (TryPickUpLoose(type, 15.0f)) return true;
-  for (auto* pickUp : _world.FindObjectsOfType<Scripts::Buildings::Mines::MineTrigger>()) {
+  for (auto* pickUp : _scene.All<Scripts::Buildings::Mines::MineTrigger>()) {
     const auto* mine = pickUp->AssignedMine();
     if (!mine || !Shown(pickUp) || mine->ResourceType() != type || !mine->Resource() || mine->Resource()->CurrentValue() < 1)
       continue;
@@ -375,7 +377,7 @@ bool AutoPlayer::TryGather(ResourceType type) {
   const engine::Vector3 at = hero->transform()->position();
   Scripts::Sources::Source* source = nullptr;
   float best = std::numeric_limits<float>::max();
-  for (Scripts::Sources::Source* candidate : _world.FindObjectsOfType<Scripts::Sources::Source>()) {
+  for (Scripts::Sources::Source* candidate : _scene.All<Scripts::Sources::Source>()) {
     if (candidate->ResourceType() != type || !candidate->IsUnlocked() || !candidate->CanHit() || !Shown(candidate)) continue;
     const float distance = FlatDistance(at, candidate->transform()->position());
     if (distance < best) best = distance, source = candidate;

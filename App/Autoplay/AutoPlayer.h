@@ -30,12 +30,14 @@ enum class ResourceType : int32_t;
 
 namespace app::autoplay {
 
+class SceneIndex;
+
 class AutoPlayer {
  public:
   // Idle time spent gathering and paying before the player starts a wave with nothing to buy.
   static constexpr double kBuildUpSeconds = 45;
 
-  explicit AutoPlayer(engine::World& world);
+  AutoPlayer(engine::World& world, SceneIndex& scene);
 
   // After each frame: decides and writes the joystick for the next frame, presses buttons now.
   void Tick(double time);
@@ -70,9 +72,10 @@ class AutoPlayer {
   bool TryStartWave();
   bool TryGather();
   bool TryGather(Scripts::Money::ResourceType type);
-  Scripts::Units::Player::PlayerUnit* Hero() const;
+  Scripts::Units::Player::PlayerUnit* Hero();
 
   engine::World& _world;
+  SceneIndex& _scene;
   double _now = 0;
   Goal _goal = Goal::None;
   std::string _goalName = "none";

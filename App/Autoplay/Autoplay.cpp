@@ -32,7 +32,7 @@ int LevelNumber() { return Scripts::Progression::GameProgression::CurrentGameLev
 
 }  // namespace
 
-Autoplay::Autoplay(engine::World& world, PlayLog::Sink sink) : _world(world), _log(std::move(sink)), _player(world), _audit(world) {
+Autoplay::Autoplay(engine::World& world, PlayLog::Sink sink) : _world(world), _log(std::move(sink)), _scene(world), _player(world, _scene), _audit(world, _scene) {
   _player.onBuying = [this](Scripts::UI::Upgrades::Upgrade& upgrade) {
     engine::Ref<Scripts::UI::Upgrades::Upgrade> ref(&upgrade);
     if (std::find(_upgrades.begin(), _upgrades.end(), ref) != _upgrades.end()) return;
@@ -51,7 +51,7 @@ Autoplay::Autoplay(engine::World& world, PlayLog::Sink sink) : _world(world), _l
 Autoplay::~Autoplay() = default;
 
 void Autoplay::Attach(double time) {
-  auto* scope = _world.FindObjectOfType<Scripts::Core::GameBootstrapper>();
+  auto* scope = _scene.First<Scripts::Core::GameBootstrapper>();
   engine::IObjectResolver& container = *scope->container();
   Game& game = container.Resolve<Game>();
   _connections += game.StateChanged.Subscribe([this](Game::State state) {
@@ -87,7 +87,7 @@ void Autoplay::Attach(double time) {
 }
 
 void Autoplay::Watch() {
-  for (PurchaseTrigger* zone : _world.FindObjectsOfType<PurchaseTrigger>(true)) {
+  for (PurchaseTrigger* zone : _scene.All<PurchaseTrigger>(true)) {
     engine::Ref<PurchaseTrigger> ref(zone);
     if (std::find(_zones.begin(), _zones.end(), ref) != _zones.end()) continue;
     _zones.push_back(ref);
@@ -102,7 +102,7 @@ void Autoplay::Watch() {
       }
     });
   }
-  for (auto* quest : _world.FindObjectsOfType<Scripts::Core::QuestSystem::QuestBehaviour>(true)) {
+  for (auto* quest : _scene.All<Scripts::Core::QuestSystem::QuestBehaviour>(true)) {
     engine::Ref<Scripts::Core::QuestSystem::QuestBehaviour> ref(quest);
     if (std::find(_quests.begin(), _quests.end(), ref) != _quests.end()) continue;
     _quests.push_back(ref);
@@ -118,12 +118,14 @@ void Autoplay::AfterFrame(double time) {
   if (!_attached) {
     const auto* scope = _world.FindObjectOfType<Scripts::Core::GameBootstrapper>();
     if (scope == nullptr || !scope->built()) return;
+    _scene.Invalidate();
     Attach(time);
     _nextCheck = std::floor(time) + 1;
   }
   _audit.AfterFrame(time);
   if (time + 1e-9 >= _nextCheck) {
     _nextCheck += 1;
+    _scene.Invalidate();
     Watch();
     _audit.Check(time);
     ReportViolations();
@@ -139,22 +141,22 @@ void Autoplay::ReportViolations() {
     if (_reported < kShown) _log.Plain(violations[_reported]);
 }
 
-std::string Autoplay::StateLine() const {
+std::string Autoplay::StateLine() {
   std::string line = "levels current " + std::to_string(Scripts::Progression::GameProgression::CurrentGameLevel()) + " passed " +
                      std::to_string(Scripts::Progression::GameProgression::PassedLevelsCount());
   line += "; built";
-  if (auto* buildings = _world.FindObjectOfType<Scripts::Buildings::BuildingsContainer>(true))
+  if (auto* buildings = _scene.First<Scripts::Buildings::BuildingsContainer>(true))
     for (const auto* building : buildings->AllBuildings())
       if (building && building->IsUnlockedAndPurchased()) line += " [" + building->name() + "]";
   line += "; stock";
-  for (auto* container : _world.FindObjectsOfType<Scripts::Buildings::Base::ResourceContainer>(true))
+  for (auto* container : _scene.All<Scripts::Buildings::Base::ResourceContainer>(true))
     if (const auto* stock = container->Resource())
       line += " [" + container->name() + " " + std::to_string(static_cast<int>(stock->CurrentValue())) + "/" +
               std::to_string(static_cast<int>(stock->MaxValue())) + " L" + std::to_string(container->GetCurrentLevel()) + "]";
-  if (auto* hero = _world.FindObjectOfType<Scripts::Units::Player::PlayerUnit>(true))
+  if (auto* hero = _scene.First<Scripts::Units::Player::PlayerUnit>(true))
     line += "; crystals " + std::to_string(hero->Resources().Crystals().Value());
   line += "; zones";
-  for (const PurchaseTrigger* zone : _world.FindObjectsOfType<PurchaseTrigger>(true)) {
+  for (const PurchaseTrigger* zone : _scene.All<PurchaseTrigger>(true)) {
     // A bought zone goes at the end of the frame it was disposed in.
     if (!zone->Initialized() || zone->gameObject()->IsDestroying()) continue;
     line += " [" + zone->name();
@@ -163,7 +165,7 @@ std::string Autoplay::StateLine() const {
     line += "]";
   }
   line += "; weapon " + (Scripts::Progression::GameProgression::HasSelectedWeapon() ? Scripts::Progression::GameProgression::CurrentWeaponKey() : std::string("none"));
-  line += "; workers " + std::to_string(_world.FindObjectsOfType<Scripts::Minions::Minion>(true).size());
+  line += "; workers " + std::to_string(_scene.All<Scripts::Minions::Minion>(true).size());
   return line;
 }
 

@@ -9,6 +9,7 @@
 #include "Autoplay/AutoPlayer.h"
 #include "Autoplay/EconomyAudit.h"
 #include "Autoplay/PlayLog.h"
+#include "Autoplay/SceneIndex.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 
@@ -49,7 +50,7 @@ class Autoplay {
   const Counters& Count() const { return _counters; }
   const EconomyAudit& Audit() const { return _audit; }
   // The saved progress as the level holds it: levels, buildings, stock, crystals, zones, weapon, workers.
-  std::string StateLine() const;
+  std::string StateLine();
 
  private:
   void Attach(double time);
@@ -59,6 +60,7 @@ class Autoplay {
 
   engine::World& _world;
   PlayLog _log;
+  SceneIndex _scene;
   AutoPlayer _player;
   EconomyAudit _audit;
   Counters _counters;

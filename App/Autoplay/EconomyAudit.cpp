@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Autoplay/PlayLog.h"
+#include "Autoplay/SceneIndex.h"
 #include "Engine/Core/World.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Buildings/Mines/Mine.h"
@@ -59,18 +60,18 @@ struct Places {
   }
 };
 
-Places FindPlaces(const engine::World& world) {
+Places FindPlaces(SceneIndex& scene) {
   Places places;
   auto countSlots = [&](const Scripts::Idler::IdlerInventory& inventory) {
     for (const auto& slot : inventory.Slots())
       if (const auto* item = slot.Item()) ++places.slotted[item->GetInstanceID()];
   };
-  if (auto* hero = world.FindObjectOfType<Scripts::Units::Player::PlayerUnit>(true)) countSlots(hero->Inventory());
+  if (auto* hero = scene.First<Scripts::Units::Player::PlayerUnit>(true)) countSlots(hero->Inventory());
   for (const engine::Ref<Scripts::Units::EnemyUnit>& enemy : Scripts::Units::EnemyUnit::AllEnemies())
     if (enemy) countSlots(enemy->Inventory());
-  for (Scripts::Minions::Minion* minion : world.FindObjectsOfType<Scripts::Minions::Minion>(true))
+  for (Scripts::Minions::Minion* minion : scene.All<Scripts::Minions::Minion>(true))
     countSlots(minion->Inventory());
-  for (Scripts::Buildings::Mines::Mine* mine : world.FindObjectsOfType<Scripts::Buildings::Mines::Mine>(true))
+  for (Scripts::Buildings::Mines::Mine* mine : scene.All<Scripts::Buildings::Mines::Mine>(true))
     if (const auto* view = mine->View(); view && view->Stack())
       for (const auto& slot : view->Stack()->Slots())
         if (const auto* item = slot.Item()) ++places.piled[item->GetInstanceID()];
@@ -79,7 +80,7 @@ Places FindPlaces(const engine::World& world) {
 
 }  // namespace
 
-EconomyAudit::EconomyAudit(engine::World& world) : _world(world) {}
+EconomyAudit::EconomyAudit(engine::World& world, SceneIndex& scene) : _world(world), _scene(scene) {}
 
 void EconomyAudit::Start(double time) {
   _now = time;
@@ -126,7 +127,7 @@ std::array<int, EconomyAudit::kTypes> EconomyAudit::Remaining(const PurchaseTrig
 }
 
 void EconomyAudit::FindZones() {
-  for (PurchaseTrigger* trigger : _world.FindObjectsOfType<PurchaseTrigger>(true)) {
+  for (PurchaseTrigger* trigger : _scene.All<PurchaseTrigger>(true)) {
     if (!trigger->Initialized() || _zoneBySite.count(trigger->GetInstanceID())) continue;
     Zone zone;
     zone.trigger = engine::Ref<PurchaseTrigger>(trigger);
@@ -146,16 +147,16 @@ void EconomyAudit::FindZones() {
   }
 }
 
-EconomyAudit::Holdings EconomyAudit::Observe() const {
+EconomyAudit::Holdings EconomyAudit::Observe() {
   Holdings held;
   for (Scripts::Buildings::Base::ResourceContainer* container :
-       _world.FindObjectsOfType<Scripts::Buildings::Base::ResourceContainer>(true))
+       _scene.All<Scripts::Buildings::Base::ResourceContainer>(true))
     if (const auto* stock = container->Resource())
       held.stock[Index(container->ResourceType())] += static_cast<int>(stock->CurrentValue());
-  if (auto* hero = _world.FindObjectOfType<Scripts::Units::Player::PlayerUnit>(true))
+  if (auto* hero = _scene.First<Scripts::Units::Player::PlayerUnit>(true))
     held.stock[Index(ResourceType::Crystals)] += hero->Resources().Crystals().Value();
 
-  const Places places = FindPlaces(_world);
+  const Places places = FindPlaces(_scene);
   for (const engine::Ref<Scripts::Idler::IdlerItem>& ref : Scripts::Idler::IdlerItem::AllItems()) {
     const Scripts::Idler::IdlerItem* item = ref.Get();
     if (item == nullptr || item->Spent() || places.piled.count(item->GetInstanceID())) continue;
@@ -220,7 +221,7 @@ void EconomyAudit::CheckZones(double time) {
 }
 
 void EconomyAudit::CheckRanges(double time) {
-  const auto* scope = _world.FindObjectOfType<Scripts::Core::GameBootstrapper>(true);
+  const auto* scope = _scene.First<Scripts::Core::GameBootstrapper>(true);
   if (scope && scope->container()) {
     using Scripts::Progression::GameProgression;
     const auto& settings = scope->container()->Resolve<Scripts::Core::GameSettings>();
@@ -246,7 +247,7 @@ void EconomyAudit::CheckRanges(double time) {
   }
   if (const int passed = Scripts::Progression::GameProgression::PassedLevelsCount(); passed < 0)
     Fail(time, "the passed-level counter is negative", std::to_string(passed));
-  for (auto* container : _world.FindObjectsOfType<Scripts::Buildings::Base::ResourceContainer>(true)) {
+  for (auto* container : _scene.All<Scripts::Buildings::Base::ResourceContainer>(true)) {
     const int level = container->GetCurrentLevel();
     if (level < 1 || level > container->GetMaxLevel())
       Fail(time, "the level of " + container->name() + " is out of range",
@@ -256,13 +257,13 @@ void EconomyAudit::CheckRanges(double time) {
       Fail(time, "the stock of " + container->name() + " is out of range",
            PlayLog::Fixed(stock->CurrentValue()) + " of " + PlayLog::Fixed(stock->MaxValue()));
   }
-  if (auto* hero = _world.FindObjectOfType<Scripts::Units::Player::PlayerUnit>(true))
+  if (auto* hero = _scene.First<Scripts::Units::Player::PlayerUnit>(true))
     if (hero->Resources().Crystals().Value() < 0)
       Fail(time, "the crystals are negative", std::to_string(hero->Resources().Crystals().Value()));
 }
 
 void EconomyAudit::CheckPlaces(double time) {
-  const Places places = FindPlaces(_world);
+  const Places places = FindPlaces(_scene);
   const auto& items = Scripts::Idler::IdlerItem::AllItems();
   for (const engine::Ref<Scripts::Idler::IdlerItem>& ref : items) {
     const Scripts::Idler::IdlerItem* item = ref.Get();
@@ -287,15 +288,22 @@ void EconomyAudit::CheckPlaces(double time) {
 void EconomyAudit::AfterFrame(double time) {
   if (!_started) return;
   _now = time;
+  // A storage level-up is bought with a charge too.
+  for (auto* container : _scene.All<Scripts::Buildings::Base::ResourceContainer>(true)) {
+    const int level = container->GetCurrentLevel();
+    auto [known, added] = _containerLevels.emplace(container->GetInstanceID(), level);
+    if (!added && level > known->second) _shopPurchasesThisFrame += level - known->second;
+    known->second = level;
+  }
   if ((_shopChargesThisFrame > 0) != (_shopPurchasesThisFrame > 0) || _shopPurchasesThisFrame > 1)
-    Fail(time, "a shop purchase was not charged exactly once",
+    Fail(time, "a purchase or level-up was not charged exactly once",
          std::to_string(_shopChargesThisFrame) + " charge row(s), " + std::to_string(_shopPurchasesThisFrame) +
              " purchase(s) in one frame");
   _shopChargesThisFrame = 0;
   _shopPurchasesThisFrame = 0;
 
   // Items neither in a slot nor loose are on their way somewhere; the way has to end.
-  const Places places = FindPlaces(_world);
+  const Places places = FindPlaces(_scene);
   std::map<int, double> still;
   for (const engine::Ref<Scripts::Idler::IdlerItem>& ref : Scripts::Idler::IdlerItem::AllItems()) {
     const Scripts::Idler::IdlerItem* item = ref.Get();

@@ -30,6 +30,8 @@ class IdlerItem;
 
 namespace app::autoplay {
 
+class SceneIndex;
+
 const char* ResourceName(Scripts::Money::ResourceType type);
 
 class EconomyAudit {
@@ -49,7 +51,7 @@ class EconomyAudit {
     int Total(size_t type) const { return stock[type] + carried[type] + loose[type] + flying[type]; }
   };
 
-  explicit EconomyAudit(engine::World& world);
+  EconomyAudit(engine::World& world, SceneIndex& scene);
   EconomyAudit(const EconomyAudit&) = delete;
   EconomyAudit& operator=(const EconomyAudit&) = delete;
 
@@ -60,10 +62,10 @@ class EconomyAudit {
   void Check(double time);
   // Called after every frame: pairs shop charges with purchases and watches flights.
   void AfterFrame(double time);
-  // A shop item was bought or levelled up this frame.
+  // A shop item was bought or levelled up this frame (storage level-ups it sees itself).
   void NoteShopPurchase() { ++_shopPurchasesThisFrame; }
 
-  Holdings Observe() const;
+  Holdings Observe();
   const std::vector<std::string>& Violations() const { return _violations; }
   int Checks() const { return _checks; }
   const std::array<int, kTypes>& Restored() const { return _restored; }
@@ -93,6 +95,7 @@ class EconomyAudit {
   static std::array<int, kTypes> Remaining(const Scripts::TowerDefence::Triggers::PurchaseTrigger& zone);
 
   engine::World& _world;
+  SceneIndex& _scene;
   bool _started = false;
   int _checks = 0;
   std::array<int, kTypes> _restored{};
@@ -104,6 +107,7 @@ class EconomyAudit {
   // Payments noted at a zone not yet seen, kept until it is.
   std::map<int, std::array<int, kTypes>> _unseenPayments;
   int _shopChargesThisFrame = 0;
+  std::map<int, int> _containerLevels;  // storage levels as last seen, by container
   int _shopPurchasesThisFrame = 0;
   // Items not in a slot and not loose, with the time they were first seen so.
   std::map<int, double> _inFlightSince;

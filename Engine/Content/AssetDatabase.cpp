@@ -43,6 +43,11 @@ Scene* AssetDatabase::hiddenScene() {
 
 std::string AssetDatabase::DisplayPath(const fs::path& file) const { return detail::DisplayPath(_root, file); }
 
+std::string AssetDatabase::FileOf(std::string_view id) const {
+  auto it = _loadedFrom.find(std::string(id));
+  return it == _loadedFrom.end() ? std::string() : it->second;
+}
+
 std::string_view AssetDatabase::TemplateIdOf(const GameObject* root) const {
   if (!root) return {};
   auto it = _templateIdsBySlot.find(root->HandleSlot());
@@ -197,6 +202,7 @@ Result<Asset*> AssetDatabase::TryLoadAsset(std::string_view id) {
       return Failure{display + ": " + error};
     }
   }
+  _loadedFrom[asset->_id] = display;
   asset->OnLoad();
   asset->OnEnable();
   return asset;
@@ -229,6 +235,7 @@ Result<GameObject*> AssetDatabase::TryLoadTemplate(std::string_view id) {
     ForgetTemplate(key);
     return Failure{built.Error()};
   }
+  _loadedFrom[key] = display;
   return built.Value().front();
 }
 

@@ -82,6 +82,9 @@ class AssetDatabase : public WorldService {
   std::string_view TemplateIdOf(const GameObject* root) const;
   // "Content/Scenes/Game.json": the path under the content folder's name, for messages.
   std::string DisplayPath(const std::filesystem::path& file) const;
+  // The file that the loaded asset or template with this id was read from, as DisplayPath gives it;
+  // empty for one built in code or not loaded.
+  std::string FileOf(std::string_view id) const;
 
  private:
   template <class T>
@@ -105,6 +108,7 @@ class AssetDatabase : public WorldService {
   std::unordered_map<std::string, Asset*> _assetsById;
   std::unordered_map<std::string, Ref<GameObject>> _templates;
   std::unordered_map<uint32_t, std::string> _templateIdsBySlot;
+  std::unordered_map<std::string, std::string> _loadedFrom;  // id -> display path
 
   bool _indexed = false;
   std::unordered_map<std::string, std::filesystem::path> _index;

@@ -155,6 +155,15 @@ class FragmentReader {
     return _roots;
   }
 
+  std::unordered_map<const Object*, std::string> Labels() const {
+    std::unordered_map<const Object*, std::string> labels;
+    for (const ObjectDesc& o : _objects) {
+      labels.emplace(o.made, o.label);
+      for (const ComponentDesc& c : o.components) labels.emplace(c.made, o.label + ", " + c.label);
+    }
+    return labels;
+  }
+
  private:
   // ---- checks that need no objects ----
 
@@ -362,7 +371,7 @@ class FragmentReader {
             return o.label + ", " + c.label + ": unknown field '" + ctx.UnknownKeys().front() + "'";
         }
         if (c.type->validate)
-          if (std::string error = c.type->validate(*c.made); !error.empty()) return o.label + ", " + c.label + ": " + error;
+          if (std::string error = c.type->validate(*c.made); !error.empty()) return Join(o.label + ", " + c.label, error);
       }
     }
     return {};
@@ -382,9 +391,12 @@ class FragmentReader {
 
 Result<std::vector<GameObject*>> BuildDormantObjects(const JsonValue& objects, const std::string& display,
                                                     AssetDatabase& database, bool oneRoot,
-                                                    const std::function<void(GameObject* root)>& beforeFields) {
+                                                    const std::function<void(GameObject* root)>& beforeFields,
+                                                    std::unordered_map<const Object*, std::string>* labels) {
   FragmentReader reader(display, database);
-  return reader.Run(objects, oneRoot, beforeFields);
+  Result<std::vector<GameObject*>> built = reader.Run(objects, oneRoot, beforeFields);
+  if (built && labels) *labels = reader.Labels();
+  return built;
 }
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Serialization/Json.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class AssetDatabase;
 class GameObject;
+class Object;
 class Scene;
 }  // namespace engine
 
@@ -37,9 +39,12 @@ Result<void> CheckKeys(const JsonValue& object, const std::vector<const char*>& 
 // object is made: unique ids, parents that exist, no parent loops, known component types, and the
 // root count when oneRoot. beforeFields runs once the objects exist (a template registers its root so
 // that its own fields may reference it). On any failure whatever was made is destroyed and the error
-// names the file, object, component and field. Returns the roots in file order.
+// names the file, object, component and field. Returns the roots in file order. With labels, each
+// object and component made is mapped to how errors name it ("object 'Hero' (id 12), component
+// 'PlayerUnit'"), for checks that run later.
 Result<std::vector<GameObject*>> BuildDormantObjects(const JsonValue& objects, const std::string& display,
                                                     AssetDatabase& database, bool oneRoot,
-                                                    const std::function<void(GameObject* root)>& beforeFields);
+                                                    const std::function<void(GameObject* root)>& beforeFields,
+                                                    std::unordered_map<const Object*, std::string>* labels = nullptr);
 
 }  // namespace engine::detail

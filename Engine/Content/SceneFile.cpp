@@ -6,6 +6,8 @@
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/Instantiate.h"
+#include "Engine/Content/SceneCheck.h"
+#include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
 
@@ -60,12 +62,19 @@ std::function<void(Scene&)> PrepareSceneFile(const fs::path& file) {
     throw ContentError(display + ": field 'name': expected string, got " + name->KindName());
 
   std::vector<GameObject*> roots;
+  std::unordered_map<const Object*, std::string> labels;
   if (const std::optional<JsonValue> objects = root.Find("objects")) {
-    Result<std::vector<GameObject*>> built = detail::BuildDormantObjects(*objects, display, database, false, {});
+    Result<std::vector<GameObject*>> built = detail::BuildDormantObjects(*objects, display, database, false, {}, &labels);
     if (!built) throw ContentError(built.Error());
     roots = std::move(built.Value());
   }
+  // Staged first: a failed check drops the prepared objects with it.
   auto staged = std::make_shared<Staged>(world, roots);
+  if (const std::vector<SceneCheck>& checks = world.Service<TypeRegistry>().sceneChecks(); !checks.empty()) {
+    const PreparedScene prepared(display, roots, database, std::move(labels));
+    for (SceneCheck check : checks)
+      if (std::string error = check(prepared); !error.empty()) throw ContentError(error);
+  }
   return [staged](Scene& scene) { staged->Build(scene); };
 }
 

@@ -15,8 +15,8 @@
 // parent's transform is set up. A template file's "objects" use the same form.
 //
 // Preparing a scene reads and checks everything (unknown keys, types and fields, wrong kinds,
-// duplicate ids, dangling references, parent loops) and builds it dormant, out of sight, before the
-// running scene is touched; a malformed file throws ContentError naming the file, object, component
+// duplicate ids, dangling references, parent loops, each type's Validate, then the registered scene
+// checks of SceneCheck.h) and builds it dormant, out of sight, before the running scene is touched; a malformed file throws ContentError naming the file, object, component
 // and field, and nothing changes. The build step then copies the prepared objects into the new scene;
 // their Awake and OnEnable run when the load's activation batch closes, sorted by ExecutionOrder.
 //

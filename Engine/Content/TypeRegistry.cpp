@@ -1,5 +1,7 @@
 #include "Engine/Content/TypeRegistry.h"
 
+#include <algorithm>
+
 #include "Engine/Content/ContentError.h"
 
 namespace engine {
@@ -26,6 +28,11 @@ void TypeRegistry::Add(ContentType type) {
   const ContentType* added = _types.back().get();
   _byName.emplace(added->name, added);
   _byType.emplace(added->type, added);
+}
+
+void TypeRegistry::AddSceneCheck(SceneCheck check) {
+  if (!check) throw EngineError("A scene check cannot be null");
+  if (std::find(_sceneChecks.begin(), _sceneChecks.end(), check) == _sceneChecks.end()) _sceneChecks.push_back(check);
 }
 
 const ContentType* TypeRegistry::Find(std::string_view name) const {

@@ -18,6 +18,9 @@
 // non-empty text fails the load with that text (after the file, object and component).
 // Registering a name twice for the same type is harmless; for another type it is an error.
 //
+// Scene checks (SceneCheck.h): rules over a whole scene file, run after its objects are read, in
+// registration order; adding the same check twice keeps one.
+//
 // Transform kinds: a Transform subclass that a content file asks for with a block on the object,
 // registered by the module that owns it (the canvas UI registers RectTransform as "rect"):
 //
@@ -37,6 +40,7 @@
 #include "Engine/Content/Asset.h"
 #include "Engine/Content/FieldCopy.h"
 #include "Engine/Content/References.h"
+#include "Engine/Content/SceneCheck.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -107,6 +111,9 @@ class TypeRegistry : public WorldService {
     AddKind(std::move(kind));
   }
 
+  void AddSceneCheck(SceneCheck check);
+  const std::vector<SceneCheck>& sceneChecks() const { return _sceneChecks; }
+
   const ContentType* Find(std::string_view name) const;
   const ContentType* Find(const std::type_info& type) const;
   const engine::TransformKind* FindTransformKind(std::string_view key) const;
@@ -141,6 +148,7 @@ class TypeRegistry : public WorldService {
   std::unordered_map<std::string_view, const ContentType*> _byName;
   std::unordered_map<std::type_index, const ContentType*> _byType;
   std::vector<std::unique_ptr<engine::TransformKind>> _transformKinds;
+  std::vector<SceneCheck> _sceneChecks;
 };
 
 // The engine's own component and asset types: each module registers its own (RegisterPhysicsTypes,

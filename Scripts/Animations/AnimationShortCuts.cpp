@@ -16,14 +16,12 @@ bool Check(const engine::Transform* transform, const char* shortcut) {
 }
 }  // namespace
 
-engine::Tween AnimationShortCuts::EnableAnimation(engine::Transform* transform, const engine::Vector3& regularScale,
+engine::Tween AnimationShortCuts::EnableAnimation(engine::Transform* transform, engine::Vector3 regularScale,
                                                   float duration) {
   if (!Check(transform, "EnableAnimation")) return {};
-  // Callers pass the object's own scale (transform->localScale()): read it before it is zeroed.
-  const engine::Vector3 target = regularScale;
   transform->gameObject()->SetActive(true);
   transform->SetLocalScale(engine::Vector3::zero);
-  return engine::Tween::Scale(transform, target, duration).SetLink(transform->gameObject());
+  return engine::Tween::Scale(transform, regularScale, duration).SetLink(transform->gameObject());
 }
 
 engine::Tween AnimationShortCuts::EnableAnimationRelative(engine::Transform* transform,

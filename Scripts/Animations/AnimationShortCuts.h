@@ -15,7 +15,8 @@ namespace Scripts::Animations {
 class AnimationShortCuts {
  public:
   // Switches the object on and grows it from (0, 0, 0), applied at once, to regularScale.
-  static engine::Tween EnableAnimation(engine::Transform* transform, const engine::Vector3& regularScale, float duration);
+  // The scale is taken by value: callers pass the transform's own scale, which the start zeroes.
+  static engine::Tween EnableAnimation(engine::Transform* transform, engine::Vector3 regularScale, float duration);
   // Switches the object on and grows it from its current scale to regularScale.
   static engine::Tween EnableAnimationRelative(engine::Transform* transform, const engine::Vector3& regularScale,
                                                float duration);

@@ -14,6 +14,8 @@
 #include "Scripts/Buildings/Shops/ShopTriggers.h"
 #include "Scripts/Buildings/Trash/Trash.h"
 #include "Scripts/Buildings/UI/ResourceDisplay.h"
+#include "Scripts/Buildings/UI/UiResourceContainerUpgradeInfoDisplay.h"
+#include "Scripts/Buildings/UI/UiUpgradeResourceContainerButton.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
 #include "Scripts/Buildings/Warehouses/ResourcePalette.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
@@ -38,6 +40,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.Component<BuildingsContainer>("BuildingsContainer");
   registry.Component<ResourceContainers>("ResourceContainers");
   registry.Component<UI::UiUpgradeResourceContainerWindow>("UiUpgradeResourceContainerWindow");
+  registry.Component<UI::UiUpgradeResourceContainerButton>("UiUpgradeResourceContainerButton");
+  registry.Component<UI::UiResourceContainerUpgradeInfoDisplay>("UiResourceContainerUpgradeInfoDisplay");
   registry.Component<Warehouses::Warehouse>("Warehouse");
   registry.Asset<Warehouses::WarehouseConfig>("WarehouseConfig");
   registry.Component<Warehouses::WarehouseView>("WarehouseView");

@@ -4,6 +4,7 @@
 #include "Engine/Rendering/AnimatorController.h"
 #include "Scripts/Core/ApplicationLifetimeScope.h"
 #include "Scripts/Core/Components/ChildrenRendererActive.h"
+#include "Scripts/Core/ContentChecks.h"
 #include "Scripts/Core/Components/DisplayRadius.h"
 #include "Scripts/Core/Components/VisibleStatusCallbacks.h"
 #include "Scripts/Core/Debug/Cheats.h"
@@ -32,6 +33,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
   registry.Component<QuestSystem::QuestsContainer>("QuestsContainer");
   registry.Component<ApplicationLifetimeScope>("ApplicationLifetimeScope");
   registry.Component<FpsTracker>("FpsTracker");
+  registry.AddSceneCheck(&ContentChecks::SpawnKeysAreCarried);
+  registry.AddSceneCheck(&ContentChecks::SaveKeysAreUnique);
 }
 
 }  // namespace Scripts::Core

@@ -16,6 +16,7 @@
 #include "Scripts/Abilities/Health.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Buildings/UI/UiUpgradeResourceContainerWindow.h"
+#include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/Buildings/Warehouses/WarehouseShowSourcesPoints.h"
 #include "Scripts/Core/QuestSystem/QuestsContainer.h"
 #include "Scripts/Core/Services/InputService/JoystickInputService.h"

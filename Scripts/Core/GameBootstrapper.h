@@ -41,6 +41,9 @@ class GameBootstrapper : public engine::LifetimeScope {
  public:
   // The spawned hero; none before the build.
   Units::Player::PlayerUnit* PlayerUnit() const { return _playerUnit.Get(); }
+  // The settings and the hero's config that the scene is made with.
+  GameSettings* Settings() const { return _gameSettings.Get(); }
+  Units::Base::Configs::PlayerConfig* PlayerConfig() const { return _playerConfig.Get(); }
 
   // Runs the hero with the frame's scaled time, then the camera's queued demonstrations, zoom and brain.
   void Update() override;

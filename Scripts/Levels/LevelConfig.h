@@ -38,6 +38,11 @@ class LevelConfig : public engine::Asset {
     return levelName;
   }
 
+  // A level without a wave could never be won.
+  std::string Validate() const {
+    return _enemyWaves.empty() ? "field '_enemyWaves': level '" + name() + "' has no wave" : std::string();
+  }
+
   template <class V>
   void Fields(V& v) {
     Asset::Fields(v);

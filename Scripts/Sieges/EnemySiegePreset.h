@@ -1,6 +1,7 @@
 #pragma once
 // One kind of raid: how long the countdown before it runs, where its enemies appear, its waves and
 // the rewards of its window.
+#include <string>
 #include <vector>
 
 #include "Engine/Content/Asset.h"
@@ -21,6 +22,11 @@ class EnemySiegePreset : public engine::Asset {
   Units::Spawner::SpawnPointKey* EnemySpawnPoint() const { return _enemySpawnPoint.Get(); }
   const std::vector<TowerDefence::Triggers::Data::ResourceData>& Reward() const { return _reward; }
   const std::vector<TowerDefence::Waves::SiegeEnemyWave>& EnemyWaves() const { return _enemyWaves; }
+
+  // A siege without a wave would never end: the spawner is given nothing to complete.
+  std::string Validate() const {
+    return _enemyWaves.empty() ? "field '_enemyWaves': siege '" + name() + "' has no wave" : std::string();
+  }
 
   template <class V>
   void Fields(V& v) {

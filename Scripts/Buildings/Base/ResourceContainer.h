@@ -12,6 +12,9 @@
 #include "Scripts/Abilities/Resource.h"
 #include "Scripts/Animations/AnimationSettings.h"
 #include "Scripts/Buildings/Base/Building.h"
+#include "Scripts/Buildings/UI/UiUpgradeResourceContainerButton.h"
+#include "Scripts/Core/Components/Timer.h"
+#include "Scripts/Levels/Game.h"
 #include "Scripts/Money/ResourceType.h"
 
 namespace Scripts::Idler {
@@ -22,9 +25,6 @@ class EnemyArrivalPoints;
 }
 namespace Scripts::Units::Player {
 class PlayerUnit;
-}
-namespace Scripts::Levels {
-class Game;
 }
 namespace Scripts::Buildings {
 class ResourceContainers;
@@ -39,12 +39,21 @@ class ResourceContainer : public Building {
   Abilities::Resource* Resource() const { return _resource.get(); }
   engine::Sprite* UpgradeIcon() const { return _upgradeIcon.Get(); }
   engine::Transform* UpgradeButtonPoint() const { return _upgradeButtonPoint.Get(); }
+  // Where the floating upgrade button hangs and the hero's distance to it is measured: the button
+  // point, or the building itself when none is set.
+  engine::Transform* ButtonPoint() const;
+  // The floating storage-upgrade button; none without a button template or before the building is built.
+  UI::UiUpgradeResourceContainerButton* UpgradeButton() const;
   bool Initialized() const { return _initialized; }
   // The passed-levels count as this container last heard of it (each won level adds one).
   int PassedLevelsCount() const { return _passedLevelsCount; }
 
-  // Makes the stock, sets the kind up and registers with the scene's containers. Once.
+  // Makes the stock, sets the kind up, makes the upgrade button and registers with the scene's
+  // containers. Once.
   void Initialize() override;
+  // Every 0.33 s: in the idle state, with the popup closed, enough levels won and a level to go, the
+  // button shows while the hero is within its distance of the button point; out of idle it hides.
+  void CheckDistance();
 
   virtual int GetCurrentLevel() const = 0;
   virtual int GetMaxLevel() const = 0;
@@ -69,6 +78,7 @@ class ResourceContainer : public Building {
     Building::Fields(v);
     v("_resourceType", _resourceType);
     v("_upgradeIcon", _upgradeIcon);
+    v("_upgradeButtonTemplate", _upgradeButtonTemplate);
     v("_upgradeButtonPoint", _upgradeButtonPoint);
     v("_passedLevelsToEnableButton", _passedLevelsToEnableButton);
     v("_distanceToEnableButton", _distanceToEnableButton);
@@ -93,9 +103,13 @@ class ResourceContainer : public Building {
 
  private:
   void OnLevelWin() { ++_passedLevelsCount; }
+  // Out of idle the button hides.
+  void OnGameStateChanged(Levels::Game::State state);
+  void CreateUpgradeButton(engine::IObjectResolver& resolver);
 
   Money::ResourceType _resourceType = Money::ResourceType::Wood;
   engine::Ref<engine::Sprite> _upgradeIcon;
+  engine::Ref<UI::UiUpgradeResourceContainerButton> _upgradeButtonTemplate;
   engine::Ref<engine::Transform> _upgradeButtonPoint;
   int _passedLevelsToEnableButton = 0;
   float _distanceToEnableButton = 4;
@@ -105,7 +119,12 @@ class ResourceContainer : public Building {
   std::unique_ptr<Abilities::Resource> _resource;
   engine::Ref<ResourceContainers> _resourceContainers;
   engine::Ref<Units::Player::PlayerUnit> _playerUnit;
+  engine::Ref<UI::UiUpgradeResourceContainerButton> _upgradeButton;
+  Core::Components::Timer _checkDistanceToPlayerTimer;
+  // The game scope's level, which outlives the scene's buildings.
+  Levels::Game* _game = nullptr;
   engine::ScopedConnection _levelWin;
+  engine::ScopedConnection _stateChanged;
   bool _initialized = false;
   int _passedLevelsCount = 0;
 };

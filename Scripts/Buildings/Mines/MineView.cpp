@@ -18,7 +18,7 @@ void MineView::Setup(Mine* mine, engine::IObjectResolver* resolver) {
 
 std::string MineView::Validate() const {
   if (!_mineTrigger) return "MineView has no '_mineTrigger'";
-  if (!_enemyArrivalPoints) return "MineView has no '_enemyArrivalPoints'";
+  if (!_enemyArrivalPoints) return "field '_enemyArrivalPoints': a container needs its arrival slots";
   if (_stackConfig.Capacity() <= 0) return "MineView's '_stackConfig' holds no slot";
   return {};
 }

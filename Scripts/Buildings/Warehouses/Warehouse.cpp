@@ -205,8 +205,9 @@ std::string Warehouse::Validate() const {
   if (const ResourcePalette* palette = view->Palette()) {
     const size_t needed = static_cast<size_t>(levels) * static_cast<size_t>(std::max(palette->LevelCapacity(), 0));
     if (palette->Elements().size() < needed)
-      return "Warehouse view '" + view->name() + "' has " + std::to_string(palette->Elements().size()) +
-             " crates; its " + std::to_string(levels) + " levels need " + std::to_string(needed);
+      return "field '_warehouseLevels': " + std::to_string(levels) + " levels need " + std::to_string(needed) +
+             " crates, and the palette of view '" + view->name() + "' has " +
+             std::to_string(palette->Elements().size()) + " in its '_elements'";
   }
   return {};
 }

@@ -17,7 +17,7 @@ void WarehouseView::Setup(Warehouse* warehouse, engine::IObjectResolver* resolve
 
 std::string WarehouseView::Validate() const {
   if (!_warehouseTrigger) return "WarehouseView has no '_warehouseTrigger'";
-  if (!_enemyArrivalPoints) return "WarehouseView has no '_enemyArrivalPoints'";
+  if (!_enemyArrivalPoints) return "field '_enemyArrivalPoints': a container needs its arrival slots";
   return {};
 }
 

@@ -37,6 +37,16 @@ void BuildTowerTrigger::OnAwake() {
   }
 }
 
+void BuildTowerTrigger::Start() {
+  for (PurchaseBuildingCallback* callback : PurchaseTowerTriggers()) {
+    const Buildings::Base::Building* tower = callback ? callback->Building() : nullptr;
+    if (tower == nullptr || !tower->IsUnlockedAndPurchased()) continue;
+    _closing = true;
+    engine::Object::Destroy(gameObject());
+    return;
+  }
+}
+
 void BuildTowerTrigger::OnPlayerEnter(HeroUnit&) {
   int i = 0;
   for (PurchaseBuildingCallback* callback : PurchaseTowerTriggers()) {

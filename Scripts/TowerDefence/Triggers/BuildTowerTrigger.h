@@ -26,6 +26,9 @@ class IBuildTowerTriggerAssignable {
 class BuildTowerTrigger : public PlayerIdleTrigger {
  public:
   std::vector<PurchaseBuildingCallback*> PurchaseTowerTriggers() const;
+  // A spot whose tower was bought in an earlier run is gone at once: the variants it would still
+  // show must not sell a second tower onto the same spot.
+  void Start() override;
   void OnDestroy() override;
 
   template <class V>

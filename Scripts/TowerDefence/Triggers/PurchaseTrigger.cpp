@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Engine/Content/Instantiate.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
@@ -258,9 +259,12 @@ bool PurchaseTrigger::PayPacket(Data::ResourceData& row, Money::IResourceHolder&
     item = hero.Inventory().LastSpentItem();
     if (item) item->transform()->SetParent(nullptr, true);
   } else if (_gameSettings) {
-    if (Idler::IdlerItem* itemTemplate = _gameSettings->ResourceTemplates().GetTemplate(type))
+    if (Idler::IdlerItem* itemTemplate = _gameSettings->ResourceTemplates().GetTemplate(type)) {
       item = engine::Instantiate(itemTemplate, hero.transform()->position() + engine::Vector3::up,
                                  engine::Quaternion::identity);
+      // The packet is already paid: its item only shows the flight, so no magnet may pick it up.
+      if (engine::Collider* collider = item->Collider()) collider->SetEnabled(false);
+    }
   }
   if (item) item->MarkSpent();
   if (item == nullptr) {
@@ -284,6 +288,9 @@ void PurchaseTrigger::FlyItem(Idler::IdlerItem* item, HeroUnit& hero, bool compl
   const float toTarget = engine::Vector3::Distance(heroPosition, target);
   if (toTarget < toFly) target += Core::Extensions::VectorExtensions::Direction(heroPosition, flyPosition) * (toFly - toTarget);
 
+  // A paid packet is gone from the hero's holdings: his pickup magnet must not catch it back and pay
+  // with it a second time.
+  if (engine::Collider* collider = item->Collider()) collider->SetEnabled(false);
   engine::GameObject* itemObject = item->gameObject();
   AnimationShortCuts::PopEffect(itemTransform, itemTransform->localScale(), 1.1f, 0.1f, false, 2, engine::Ease::InOutCirc)
       .SetLink(itemObject);

@@ -3,16 +3,15 @@
 #include "Engine/CameraRig/VirtualCamera.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Prefs/PlayerPrefs.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/Animations/AnimationShortCuts.h"
 #include "Scripts/Buildings/ResourceContainers.h"
 #include "Scripts/Core/GameSettings.h"
 #include "Scripts/Core/Services/CameraService/CameraService.h"
 #include "Scripts/Core/Services/Haptic/HapticService.h"
-#include "Scripts/Money/EconomyLedger.h"
 #include "Scripts/Progression/SaveSystem.h"
 #include "Scripts/UI/UiResourceDisplay.h"
+#include "Scripts/UI/Upgrades/UpgradePayment.h"
 #include "Scripts/UI/Upgrades/UpgradesPreset.h"
 #include "Scripts/Units/Player/PlayerResources.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
@@ -26,9 +25,6 @@ namespace {
 void SetShown(engine::Component* component, bool shown) {
   if (component != nullptr) component->gameObject()->SetActive(shown);
 }
-
-const engine::Color White{1, 1, 1, 1};
-const engine::Color Red{1, 0, 0, 1};
 
 }  // namespace
 
@@ -47,8 +43,7 @@ void UiUpgradeWindow::Construct(Units::Player::PlayerUnit& playerUnit, IInputSer
   _regularScale = transform()->localScale();
   if (engine::Button* close = _closeButton.Get()) close->onClick().AddListener(this, &UiUpgradeWindow::Close);
   if (engine::Button* buy = _upgradeButton.Get()) buy->onClick().AddListener(this, &UiUpgradeWindow::PerformUpgrade);
-  _stockChanged = resourceContainers.ResourcesCountChanged.Subscribe(this, &UiUpgradeWindow::UpdateButtonInteractable);
-  _crystalsChanged = playerUnit.Resources().Crystals().Changed().Subscribe([this](int) { UpdateButtonInteractable(); });
+  WatchWallets(_walletChanges, playerUnit, resourceContainers, [this] { UpdateButtonInteractable(); });
   for (UiUpgradeTabButton* tab : TabButtons()) tab->Init(*this, &resolver);
   for (const engine::Ref<UiUpgradeButton>& button : _uiUpgradeButtons)
     if (UiUpgradeButton* b = button.Get()) b->Init(*this);
@@ -57,10 +52,7 @@ void UiUpgradeWindow::Construct(Units::Player::PlayerUnit& playerUnit, IInputSer
   DisableAllInfoDisplays();
 }
 
-void UiUpgradeWindow::OnDestroy() {
-  _stockChanged.Disconnect();
-  _crystalsChanged.Disconnect();
-}
+void UiUpgradeWindow::OnDestroy() { _walletChanges.Clear(); }
 
 std::vector<UiUpgradeTabButton*> UiUpgradeWindow::TabButtons() const {
   std::vector<UiUpgradeTabButton*> tabs;
@@ -196,23 +188,12 @@ void UiUpgradeWindow::UpdateUpgradeButton(bool last, bool unlocked) {
   }
   Units::Player::PlayerResources* resources = _playerUnit ? &_playerUnit->Resources() : nullptr;
   button->SetInteractable(resources != nullptr && resources->HasEnoughResources(_purchaseData));
-  for (const TowerDefence::Triggers::Data::ResourceData& row : _purchaseData.CostDataList()) {
-    const bool affordable = resources != nullptr && resources->HasResource(row.ResourceType(), row.Amount());
-    for (const engine::Ref<UiResourceDisplay>& display : _resourceDisplays)
-      if (UiResourceDisplay* d = display.Get(); d != nullptr && d->ResourceType() == row.ResourceType())
-        d->SetTextColor(affordable ? White : Red);
-  }
+  ColourPriceLabels(_resourceDisplays, _purchaseData, resources);
 }
 
 void UiUpgradeWindow::UpdatePriceLabels(bool hidden) {
-  for (const engine::Ref<UiResourceDisplay>& display : _resourceDisplays) SetShown(display.Get(), false);
-  if (hidden) return;
-  for (const TowerDefence::Triggers::Data::ResourceData& row : _purchaseData.CostDataList())
-    for (const engine::Ref<UiResourceDisplay>& display : _resourceDisplays)
-      if (UiResourceDisplay* d = display.Get(); d != nullptr && d->ResourceType() == row.ResourceType()) {
-        d->SetDisplay(row.Amount());
-        SetShown(d, true);
-      }
+  HidePriceLabels(_resourceDisplays);
+  if (!hidden) ShowPriceLabels(_resourceDisplays, _purchaseData);
 }
 
 void UiUpgradeWindow::UpdateButtonInteractable() {
@@ -250,20 +231,16 @@ void UiUpgradeWindow::PerformUpgrade() {
   Units::Player::PlayerUnit* hero = _playerUnit.Get();
   if (hero == nullptr) return;
   const bool owned = upgrade->Purchased();
-  {
-    // The charge, what the item stores and every saved record land together, so that a kill cannot
-    // keep the payment without the purchase.
-    engine::PrefsTransaction transaction;
-    if (!hero->Resources().TrySpend(_purchaseData)) {
-      UpdateButtonInteractable();
-      return;
-    }
-    for (const auto& row : _purchaseData.CostDataList())
-      Money::EconomyLedger::Note(Money::EconomyFlow::Consumed, row.ResourceType(), row.Amount(), "charge", GetInstanceID());
-    if (owned) upgrade->PerformUpgrade(*_objectResolver);
-    else upgrade->Purchase(*_objectResolver);
-    if (_hapticService && _gameSettings) _hapticService->PerformHaptic(_gameSettings->HapticSettings().OnUpgrade());
-    _objectResolver->Resolve<Progression::SaveSystem>().SaveData();
+  const bool paid = TryPayAndPerform(hero->Resources(), _purchaseData, &_objectResolver->Resolve<Progression::SaveSystem>(),
+                                     [this, upgrade, owned] {
+                                       if (owned) upgrade->PerformUpgrade(*_objectResolver);
+                                       else upgrade->Purchase(*_objectResolver);
+                                       if (_hapticService && _gameSettings)
+                                         _hapticService->PerformHaptic(_gameSettings->HapticSettings().OnUpgrade());
+                                     });
+  if (!paid) {
+    UpdateButtonInteractable();
+    return;
   }
   SetUpgrade(upgrade, false);
   UpdateItems();

@@ -141,8 +141,7 @@ class UiUpgradeWindow : public engine::Behaviour {
   engine::IObjectResolver* _objectResolver = nullptr;
   Core::Services::CameraService::CameraService* _cameraService = nullptr;
   Core::Services::Haptic::HapticService* _hapticService = nullptr;
-  engine::ScopedConnection _stockChanged;
-  engine::ScopedConnection _crystalsChanged;
+  engine::ConnectionBag _walletChanges;
 
   Callback _closeWindowCallback;
   engine::Vector3 _regularScale = engine::Vector3::one;

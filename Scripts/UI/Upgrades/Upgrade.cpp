@@ -38,7 +38,7 @@ const Upgrade::PurchaseData* Upgrade::LevelPrice(const std::vector<PurchaseData>
 
 std::string Upgrade::CheckCosts(const std::vector<PurchaseData>& costs, int levels, const std::string& name) {
   if (levels < 2 || static_cast<int64_t>(costs.size()) >= int64_t{levels} - 1) return {};
-  return "'" + name + "': _upgradeCosts holds " + std::to_string(costs.size()) + " prices for " +
+  return "field '_upgradeCosts': '" + name + "' holds " + std::to_string(costs.size()) + " prices for " +
          std::to_string(levels) + " levels; it needs " + std::to_string(levels - 1);
 }
 

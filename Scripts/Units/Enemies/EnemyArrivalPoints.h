@@ -19,7 +19,9 @@ class EnemyArrivalPoints : public engine::Behaviour {
   UnitArrivalPoint* GetClosestPoint(const engine::Vector3& position) const;
 
   // A container without a slot could never be robbed.
-  std::string Validate() const { return _arrivalPoints.empty() ? "EnemyArrivalPoints has no '_arrivalPoints'" : ""; }
+  std::string Validate() const {
+    return _arrivalPoints.empty() ? "field '_arrivalPoints': a container needs at least one arrival slot" : "";
+  }
 
   template <class V>
   void Fields(V& v) {

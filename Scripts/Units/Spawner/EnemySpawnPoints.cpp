@@ -48,27 +48,40 @@ UnitSpawnPoint* EnemySpawnPoints::TryGetSpawnPoint(const SpawnPointKey* key) con
   return found == _spawnPointsMap.end() ? nullptr : found->second.Get();
 }
 
-int EnemySpawnPoints::ReportMissingKeys(const Core::GameSettings& settings) const {
-  // Each missing key with the places that name it, in the order first met.
-  std::vector<std::pair<const SpawnPointKey*, std::vector<std::string>>> missing;
-  const auto note = [&](const SpawnPointKey* key, const std::string& where) {
-    if (key == nullptr || TryGetSpawnPoint(key) != nullptr) return;
-    auto known = std::find_if(missing.begin(), missing.end(), [key](const auto& entry) { return entry.first == key; });
-    if (known == missing.end()) known = missing.insert(missing.end(), {key, {}});
-    // A siege preset may be listed under several passed-level entries.
-    if (std::find(known->second.begin(), known->second.end(), where) == known->second.end()) known->second.push_back(where);
-  };
+std::vector<NamedSpawnKey> EnemySpawnPoints::NamedKeys(const Core::GameSettings& settings) {
+  std::vector<NamedSpawnKey> named;
   for (const engine::Ref<Levels::LevelConfig>& ref : settings.AllLevels()) {
     const Levels::LevelConfig* level = ref.Get();
     if (level == nullptr) continue;
-    for (size_t wave = 0; wave < level->EnemyWaves().size(); ++wave)
-      for (const TowerDefence::Waves::EnemiesPreset* preset : level->EnemyWaves()[wave].GetEnemyPresets())
-        if (const auto* defence = dynamic_cast<const TowerDefence::Waves::TowerDefenceEnemiesPreset*>(preset))
-          note(defence->SpawnPoint(), "level '" + level->name() + "' wave " + std::to_string(wave + 1));
+    const auto& waves = level->EnemyWaves();
+    for (size_t wave = 0; wave < waves.size(); ++wave) {
+      const auto& presets = waves[wave].EnemiesArray();
+      for (size_t preset = 0; preset < presets.size(); ++preset)
+        named.push_back({presets[preset].SpawnPoint(), level, "level '" + level->name() + "' wave " + std::to_string(wave + 1),
+                         "_enemyWaves[" + std::to_string(wave) + "]._enemiesArray[" + std::to_string(preset) + "]._spawnPoint"});
+    }
   }
-  for (const Sieges::EnemySieges& sieges : settings.EnemySiegesList())
-    for (const engine::Ref<Sieges::EnemySiegePreset>& ref : sieges.RandomSieges())
-      if (const Sieges::EnemySiegePreset* siege = ref.Get()) note(siege->EnemySpawnPoint(), "siege '" + siege->name() + "'");
+  std::vector<const Sieges::EnemySiegePreset*> sieges;
+  for (const Sieges::EnemySieges& entry : settings.EnemySiegesList())
+    for (const engine::Ref<Sieges::EnemySiegePreset>& ref : entry.RandomSieges()) {
+      const Sieges::EnemySiegePreset* siege = ref.Get();
+      if (siege == nullptr || std::find(sieges.begin(), sieges.end(), siege) != sieges.end()) continue;
+      sieges.push_back(siege);
+      named.push_back({siege->EnemySpawnPoint(), siege, "siege '" + siege->name() + "'", "_enemySpawnPoint"});
+    }
+  return named;
+}
+
+int EnemySpawnPoints::ReportMissingKeys(const Core::GameSettings& settings) const {
+  // Each missing key with the places that name it, in the order first met.
+  std::vector<std::pair<const SpawnPointKey*, std::vector<std::string>>> missing;
+  for (const NamedSpawnKey& named : NamedKeys(settings)) {
+    if (named.key == nullptr || TryGetSpawnPoint(named.key) != nullptr) continue;
+    auto known = std::find_if(missing.begin(), missing.end(), [&](const auto& entry) { return entry.first == named.key; });
+    if (known == missing.end()) known = missing.insert(missing.end(), {named.key, {}});
+    if (std::find(known->second.begin(), known->second.end(), named.place) == known->second.end())
+      known->second.push_back(named.place);
+  }
   for (const auto& [key, places] : missing) {
     std::string where;
     for (const std::string& place : places) where += (where.empty() ? "" : ", ") + place;

@@ -1,5 +1,6 @@
 #pragma once
 // The scene's enemy spawn points by key.
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -9,14 +10,32 @@
 #include "Scripts/Units/Spawner/SpawnPointKey.h"
 #include "Scripts/Units/Spawner/UnitSpawnPoint.h"
 
+namespace engine {
+class Asset;
+}
+
 namespace Scripts::Core {
 class GameSettings;
 }
 
 namespace Scripts::Units::Spawner {
 
+// A spawn point key as the settings name it.
+struct NamedSpawnKey {
+  const SpawnPointKey* key = nullptr;  // none when the field is empty
+  const engine::Asset* owner = nullptr;  // the LevelConfig or EnemySiegePreset
+  std::string place;  // "level 'Level 2 [Config]' wave 2", "siege 'Raid'"
+  std::string field;  // "_enemyWaves[1]._enemiesArray[0]._spawnPoint", "_enemySpawnPoint"
+};
+
 class EnemySpawnPoints : public engine::Behaviour {
  public:
+  // Every key that the settings' tower-defence presets and siege presets name, in settings order; a
+  // siege listed under several passed-level entries comes once.
+  static std::vector<NamedSpawnKey> NamedKeys(const Core::GameSettings& settings);
+
+  const std::vector<engine::Ref<UnitSpawnPoint>>& SpawnPoints() const { return _spawnPoints; }
+
   // Initialises every spawn point's arrow trigger and maps the keys, in list order; two points with
   // one key are an error (engine::EngineError naming the key).
   void Construct(engine::IObjectResolver& resolver);

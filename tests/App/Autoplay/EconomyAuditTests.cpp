@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Autoplay/EconomyAudit.h"
+#include "Autoplay/SceneIndex.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Prefs/MemoryPrefsStore.h"
 #include "Engine/Prefs/PlayerPrefs.h"
@@ -34,11 +35,13 @@ class EconomyAuditTest : public ::testing::Test {
   void SetUp() override {
     game = std::make_unique<ShippedGame>(std::make_shared<engine::MemoryPrefsStore>(), 3);
     ASSERT_TRUE(game->BootToGame());
-    audit = std::make_unique<EconomyAudit>(game->world);
+    scene = std::make_unique<SceneIndex>(game->world);
+    audit = std::make_unique<EconomyAudit>(game->world, *scene);
     audit->Start(engine::Time::time());
   }
   void TearDown() override {
     audit.reset();
+    scene.reset();
     game.reset();
   }
   // Plays on for a while with the audit watching every frame, then checks.
@@ -46,6 +49,7 @@ class EconomyAuditTest : public ::testing::Test {
     game->onFrame = [this] { audit->AfterFrame(engine::Time::time()); };
     game->Seconds(seconds);
     game->onFrame = nullptr;
+    scene->Invalidate();
     audit->Check(engine::Time::time());
   }
   Scripts::Idler::IdlerItem* WoodTemplate() const {
@@ -63,6 +67,7 @@ class EconomyAuditTest : public ::testing::Test {
   }
 
   std::unique_ptr<ShippedGame> game;
+  std::unique_ptr<SceneIndex> scene;
   std::unique_ptr<EconomyAudit> audit;
 };
 

@@ -42,9 +42,9 @@ TEST_F(AnimationShortCutsTest, EnableAnimationSwitchesOnAndGrowsFromZeroInItsDur
   EXPECT_FALSE(tween.IsActive());
 }
 
-TEST_F(AnimationShortCutsTest, EnableAnimationToTheObjectsOwnScaleGrowsBackToIt) {
-  // Bought buildings and unlocked sources are shown so; a scale read after the zeroing left them at 0.
+TEST_F(AnimationShortCutsTest, EnableAnimationToTheTransformsOwnScaleGrowsBackToIt) {
   box->SetLocalScale({1.5f, 1.5f, 1.5f});
+  go->SetActive(false);
   AnimationShortCuts::EnableAnimation(box, box->localScale(), 0.4f);
   EXPECT_EQ(Scale(), Vector3::zero);
   Tick(0.45f);

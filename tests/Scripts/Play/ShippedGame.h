@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "Engine/Math/Vector2.h"
 #include "Engine/Prefs/MemoryPrefsStore.h"
 #include "Engine/Prefs/PlayerPrefs.h"
+#include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Core/GameBootstrapper.h"
 #include "Scripts/RegisterScriptTypes.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
@@ -30,13 +32,15 @@ class ShippedGame {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  explicit ShippedGame(std::shared_ptr<engine::PrefsStore> store, uint32_t seed = 0)
+  // A content folder other than the shipped one boots as `zorrel-game --content` does.
+  explicit ShippedGame(std::shared_ptr<engine::PrefsStore> store, uint32_t seed = 0,
+                       const std::filesystem::path& content = ZORREL_CONTENT_DIR)
       : _prefs(std::move(store)), world(seed) {
     engine::Random::InitState(seed);
     engine::TypeRegistry& types = world.Service<engine::TypeRegistry>();
     ZorrelCommons::Runtime::RegisterFrameworkTypes(types);
     RegisterScriptTypes(types);
-    engine::SceneManager::SetBuildList(engine::LoadBuildList(ZORREL_CONTENT_DIR));
+    engine::SceneManager::SetBuildList(engine::LoadBuildList(content));
     engine::Application::ResetQuitRequest();
     engine::SceneManager::LoadScene(0);
   }
@@ -44,9 +48,10 @@ class ShippedGame {
   ShippedGame(const ShippedGame&) = delete;
   ShippedGame& operator=(const ShippedGame&) = delete;
 
-  // Ticks until the game scene's scope is built; false after maxSeconds.
+  // Ticks until the game scene's scope is built; false after maxSeconds or once a scene failed to
+  // load (SceneManager::lastLoadError tells why).
   bool BootToGame(float maxSeconds = 10) {
-    for (float t = 0; t < maxSeconds; t += kDt) {
+    for (float t = 0; t < maxSeconds && engine::SceneManager::lastLoadError().empty(); t += kDt) {
       if (const Core::GameBootstrapper* scope = world.FindObjectOfType<Core::GameBootstrapper>(); scope && scope->built())
         return true;
       Tick();
@@ -61,20 +66,34 @@ class ShippedGame {
     }
   }
   void Seconds(float seconds) { Tick(static_cast<int>(seconds / kDt + 0.5f)); }
+  // Coarser frames for stretches in which the test needs no single frame (workers walking and chopping).
+  void Seconds(float seconds, float dt) {
+    for (int i = 0, frames = static_cast<int>(seconds / dt + 0.5f); i < frames; ++i) {
+      world.Tick(dt);
+      if (onFrame) onFrame();
+    }
+  }
 
   Units::Player::PlayerUnit* Hero() const { return world.FindObjectOfType<Units::Player::PlayerUnit>(); }
+  Buildings::Warehouses::Warehouse* FindWarehouse(Money::ResourceType type) const {
+    for (Buildings::Warehouses::Warehouse* warehouse : world.FindObjectsOfType<Buildings::Warehouses::Warehouse>(true))
+      if (warehouse->ResourceType() == type) return warehouse;
+    return nullptr;
+  }
   engine::IObjectResolver& Container() const { return *world.FindObjectOfType<Core::GameBootstrapper>()->container(); }
 
   void Joystick(const engine::Vector2& direction) { world.Service<engine::InputState>().SetScriptedJoystick(direction); }
   void LetGo() { Joystick(engine::Vector2::zero); }
 
   // Holds the joystick toward the target (on the ground plane) until the hero is within `within` of
-  // it, then lets go and lets him come to rest. False when he did not get there in maxSeconds.
-  bool WalkTo(const engine::Vector3& target, float within = 0.25f, float maxSeconds = 20) {
+  // it (or until `arrived` holds, say a shop opened on the way), then lets go and lets him come to rest.
+  // False when he did not get there in maxSeconds.
+  bool WalkTo(const engine::Vector3& target, float within = 0.25f, float maxSeconds = 20,
+              const std::function<bool()>& arrived = nullptr) {
     for (float t = 0; t < maxSeconds; t += kDt) {
       engine::Vector3 offset = target - Hero()->transform()->position();
       offset.y = 0;
-      if (offset.magnitude() <= within) {
+      if (offset.magnitude() <= within || (arrived && arrived())) {
         LetGo();
         Tick(2);
         return true;

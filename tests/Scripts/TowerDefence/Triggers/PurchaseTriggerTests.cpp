@@ -314,29 +314,42 @@ TEST_F(PayInTest, AKillRightAfterACompletedPurchaseReloadsToTheWholePurchase) {
 namespace Scripts::TowerDefence::Triggers {
 namespace {
 
-TEST_F(PayInTest, ABuildSpotFansItsVariantsOutInTurnAndClosesForGoodOnceOneIsBoughtRefundingTheOthers) {
+// Tower variants whose zones are shown only through a build spot, and the spot.
+class BuildSpotTest : public PayInTest {
+ protected:
+  void AddVariants(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      zones.emplace_back(AddZone(name, R"([{"_resourceType":0,"_amount":20}])"));
+      // Ten metres apart, each with its own presence; shown only through the spot.
+      zones.back()->transform()->SetPosition({10.0f * static_cast<float>(zones.size() - 1), 0, 0});
+      engine::PlayerPrefs::DeleteKey(std::string("Building_Trigger_") + name + "_Unlocked");
+      towers.push_back(static_cast<Buildings::Base::FakeBuilding*>(listed.back()));
+      auto* callback = zones.back()->gameObject()->AddComponent<PurchaseBuildingCallback>();
+      EXPECT_TRUE(engine::SetFieldRef(*callback, "_building", towers.back()).Ok());
+      callbacks.push_back(callback);
+    }
+  }
+  BuildTowerTrigger* AddSpot() {
+    engine::GameObject* spotObject = engine::GameObject::Create("Build Spot");
+    spotObject->SetActive(false);
+    spotObject->transform()->SetPosition({40, 0, 0});  // the test says when the hero arrives
+    auto* spot = spotObject->AddComponent<BuildTowerTrigger>();
+    EXPECT_TRUE(engine::SetFieldRef(*spot, "_farAwayCenter", spotObject->transform()).Ok());
+    EXPECT_TRUE(engine::SetField(*spot, "_farAwayRadius", "60").Ok());
+    EXPECT_TRUE(engine::SetFieldRefs(*spot, "_purchaseTowerTriggers", callbacks).Ok());
+    spotObject->SetActive(true);
+    return spot;
+  }
+
   std::vector<engine::Ref<PurchaseTrigger>> zones;
   std::vector<engine::Object*> callbacks;
   std::vector<Buildings::Base::FakeBuilding*> towers;
-  for (const char* name : {"Cannon", "Archer", "Frost"}) {
-    zones.emplace_back(AddZone(name, R"([{"_resourceType":0,"_amount":20}])"));
-    // Ten metres apart, each with its own presence; shown only through the spot.
-    zones.back()->transform()->SetPosition({10.0f * static_cast<float>(zones.size() - 1), 0, 0});
-    engine::PlayerPrefs::DeleteKey(std::string("Building_Trigger_") + name + "_Unlocked");
-    towers.push_back(static_cast<Buildings::Base::FakeBuilding*>(listed.back()));
-    auto* callback = zones.back()->gameObject()->AddComponent<PurchaseBuildingCallback>();
-    ASSERT_TRUE(engine::SetFieldRef(*callback, "_building", towers.back()).Ok());
-    callbacks.push_back(callback);
-  }
-  engine::GameObject* spotObject = engine::GameObject::Create("Build Spot");
-  spotObject->SetActive(false);
-  spotObject->transform()->SetPosition({40, 0, 0});  // the test says when the hero arrives
-  auto* spot = spotObject->AddComponent<BuildTowerTrigger>();
+};
+
+TEST_F(BuildSpotTest, ABuildSpotFansItsVariantsOutInTurnAndClosesForGoodOnceOneIsBoughtRefundingTheOthers) {
+  AddVariants({"Cannon", "Archer", "Frost"});
+  auto* spot = AddSpot();
   const engine::Ref<BuildTowerTrigger> spotRef(spot);
-  ASSERT_TRUE(engine::SetFieldRef(*spot, "_farAwayCenter", spotObject->transform()).Ok());
-  ASSERT_TRUE(engine::SetField(*spot, "_farAwayRadius", "60").Ok());
-  ASSERT_TRUE(engine::SetFieldRefs(*spot, "_purchaseTowerTriggers", callbacks).Ok());
-  spotObject->SetActive(true);
   Load();
   for (const auto& z : zones) EXPECT_FALSE(z->gameObject()->activeSelf()) << "hidden until the hero comes";
 
@@ -365,6 +378,19 @@ TEST_F(PayInTest, ABuildSpotFansItsVariantsOutInTurnAndClosesForGoodOnceOneIsBou
   EXPECT_EQ(Crystals(), 10) << "what went into the cannon comes back";
   PayFor(0.5f);
   EXPECT_FALSE(spotRef) << "the spot is gone for good";
+}
+
+TEST_F(BuildSpotTest, ASpotWhoseTowerWasBoughtInAnEarlierRunIsGoneAtLoadAndSellsNoSecondTower) {
+  AddVariants({"Cannon", "Archer"});
+  engine::PlayerPrefs::SetInt("Building_Trigger_Archer_Unlocked", 1);
+  engine::PlayerPrefs::SetInt("Building_Trigger_Archer_IsPurchased", 1);
+  const engine::Ref<BuildTowerTrigger> spot(AddSpot());
+  Load();
+  world.Tick(kStep);
+  EXPECT_TRUE(towers[1]->IsUnlockedAndPurchased());
+  EXPECT_FALSE(spot) << "closed at once";
+  ASSERT_TRUE(zones[0]);
+  EXPECT_FALSE(zones[0]->gameObject()->activeSelf()) << "the other variant stays hidden";
 }
 
 }  // namespace
