@@ -15,16 +15,23 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiDriver.h"
+#include "Scripts/Abilities/Health.h"
+#include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Buildings/Mines/Mine.h"
 #include "Scripts/Buildings/Mines/MineTrigger.h"
 #include "Scripts/Buildings/Shops/ShopTriggers.h"
+#include "Scripts/Buildings/Trash/Trash.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Buildings/Warehouses/WarehouseTrigger.h"
 #include "Scripts/Core/GameBootstrapper.h"
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Levels/Game.h"
+#include "Scripts/Pickups/Pickup.h"
+#include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Sources/Source.h"
+#include "Scripts/TowerDefence/Triggers/BuildTowerTrigger.h"
+#include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseBuildingCallback.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
@@ -118,6 +125,7 @@ void AutoPlayer::Tick(double time) {
   }
   const auto state = scope->container()->Resolve<Scripts::Levels::Game>().CurrentState();
   if (state != Scripts::Levels::Game::State::Idle) {
+    _sawSiege = _sawSiege || state == Scripts::Levels::Game::State::Siege;
     _wasIdle = false;
     Fight();
     return;
@@ -126,7 +134,6 @@ void AutoPlayer::Tick(double time) {
     _wasIdle = true;
     _idleSince = time;
     _goal = Goal::None;
-    _shopsVisited.clear();
   }
   if (_goal == Goal::None || _goal == Goal::Fight || !GoalStillHolds()) ChooseIdleGoal();
   Steer();
@@ -192,16 +199,19 @@ bool AutoPlayer::UseShopWindow() {
 
 bool AutoPlayer::TryVisitShop() {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
-  if (hero->Resources().Crystals().Value() <= 0 || hero->Inventory().GetBusySlotsCount() > 0) return false;
+  if (hero->Resources().Crystals().Value() <= 0) return false;
   std::vector<engine::Component*> shops;
   for (auto* s : _scene.All<Scripts::Buildings::Shops::ArmoryTrigger>()) shops.push_back(s);
   for (auto* s : _scene.All<Scripts::Buildings::Shops::TowerUpgradeBuildingTrigger>()) shops.push_back(s);
   for (auto* s : _scene.All<Scripts::Buildings::Shops::MinionsUpgradeBuildingTrigger>()) shops.push_back(s);
   for (auto* s : _scene.All<Scripts::Buildings::Shops::PlayerUpgradeBuildingTrigger>()) shops.push_back(s);
   for (engine::Component* shop : shops) {
+    // Prices are in stock too, which grows: each shop again a while after the last visit.
     engine::Ref<engine::Component> ref(shop);
-    if (!Shown(shop) || std::find(_shopsVisited.begin(), _shopsVisited.end(), ref) != _shopsVisited.end()) continue;
-    _shopsVisited.push_back(ref);
+    auto visited = std::find_if(_shopsVisited.begin(), _shopsVisited.end(), [&](const auto& v) { return v.first == ref; });
+    if (!Shown(shop) || (visited != _shopsVisited.end() && _now - visited->second < kShopRevisitSeconds)) continue;
+    if (visited != _shopsVisited.end()) visited->second = _now;
+    else _shopsVisited.emplace_back(ref, _now);
     _shopTab = 0;
     _shopStep = 0;
     SetGoal(Goal::Shop, shop, ZonePoint(*shop), 0.3f, "visit a shop");
@@ -223,6 +233,20 @@ void AutoPlayer::Fight() {
   }
   _goal = Goal::Fight;
   _goalName = nearest ? "fight" : "wait for enemies";
+  // Experience lying near, with nobody close: taken, for the level-up choice.
+  const Scripts::Pickups::Pickup* pickup = nullptr;
+  float nearestPickup = 6.0f;
+  if (best > 6.0f)
+    for (const engine::Ref<Scripts::Pickups::Pickup>& ref : Scripts::Pickups::Pickup::AllPickups())
+      if (const Scripts::Pickups::Pickup* candidate = ref.Get(); candidate && Shown(candidate)) {
+        const float distance = FlatDistance(at, candidate->transform()->position());
+        if (distance < nearestPickup) nearestPickup = distance, pickup = candidate;
+      }
+  if (pickup) {
+    _goalName = "pick up experience";
+    WalkTo(pickup->transform()->position(), 0.2f);
+    return;
+  }
   if (nearest == nullptr) {
     StandStill();
     return;
@@ -243,22 +267,52 @@ void AutoPlayer::SetGoal(Goal goal, engine::Component* target, const engine::Vec
   _goalName = name;
 }
 
+AutoPlayer::Focus AutoPlayer::ReadFocus() {
+  Focus focus;
+  const Scripts::Units::Player::PlayerMarker* marker = Hero()->Marker();
+  if (marker == nullptr || !marker->HasTarget()) return focus;
+  focus.target = marker->Target();
+  // What the target is tells what the step wants; the marker may sit on a child of it.
+  for (engine::Transform* at = focus.target; at != nullptr; at = at->parent()) {
+    if (!focus.wave) focus.wave = at->GetComponent<Scripts::TowerDefence::Triggers::TowerDefenceTrigger>();
+    if (!focus.zone) focus.zone = at->GetComponent<PurchaseTrigger>();
+    if (!focus.store) focus.store = at->GetComponent<Scripts::Buildings::Warehouses::Warehouse>();
+    if (!focus.source) focus.source = at->GetComponent<Scripts::Sources::Source>();
+  }
+  if (focus.zone && !Open(*focus.zone)) focus.zone = nullptr;
+  return focus;
+}
+
 void AutoPlayer::ChooseIdleGoal() {
   _goal = Goal::None;
   Scripts::Units::Player::PlayerUnit* hero = Hero();
-  // The tutorial's target first, once per target: being there is what most steps ask.
-  if (const Scripts::Units::Player::PlayerMarker* marker = hero->Marker(); marker && marker->HasTarget()) {
-    engine::Transform* target = marker->Target();
-    if (_questVisited.Get() != target) {
-      SetGoal(Goal::Quest, target, target->position(), 1.0f, "follow the tutorial");
-      return;
-    }
+  // The tutorial's target first: what it is says what to do, else being there is what it asks.
+  const Focus focus = ReadFocus();
+  _focusZone = engine::Ref<PurchaseTrigger>(focus.zone);
+  _hoard = focus.store ? static_cast<int>(focus.store->ResourceType()) : -1;
+  const bool understood = focus.wave || focus.zone || focus.store || focus.source;
+  if (focus.target && !understood && _questVisited.Get() != focus.target) {
+    SetGoal(Goal::Quest, focus.target, focus.target->position(), 1.0f, "follow the tutorial");
+    return;
   }
   if (TryPickUpNearby()) return;
   if (TryUnloadOrPay()) return;
+  if (focus.zone) {
+    if (CanContribute(*focus.zone)) {
+      SetGoal(Goal::PayIn, focus.zone, ZonePoint(*focus.zone), 0.3f, "pay in for the tutorial");
+      _payingFromWallets = true;
+      return;
+    }
+    for (const auto& row : focus.zone->PurchaseData().CostDataList())
+      if (row.Amount() > 0 && row.ResourceType() != ResourceType::Crystals && TryGather(row.ResourceType())) return;
+  }
+  if (focus.store && TryGather(focus.store->ResourceType())) return;
+  if (focus.source && TryGather(focus.source->ResourceType())) return;
+  if (TryBuildTower()) return;
   if (TryPayFromWallets()) return;
   if (TryVisitShop()) return;
-  if (TryStartWave()) return;
+  // Asked for a wave by the tutorial: once nothing is left to buy and the stores are ready.
+  if (TryStartWave(focus.wave != nullptr)) return;
   if (TryGather()) return;
   SetGoal(Goal::Rest, nullptr, hero->transform()->position(), 100.0f, "rest");
 }
@@ -292,16 +346,17 @@ bool AutoPlayer::TryUnloadOrPay() {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   const Scripts::Idler::IdlerInventory& carried = hero->Inventory();
   if (carried.GetBusySlotsCount() == 0) return false;
-  // A zone that wants what he carries, the cheapest first.
-  PurchaseTrigger* zone = nullptr;
-  for (PurchaseTrigger* candidate : _scene.All<PurchaseTrigger>()) {
-    if (!Open(*candidate)) continue;
-    bool wanted = false;
-    for (ResourceType type : kStored) wanted = wanted || (carried.HasItem(type) && RemainingOf(*candidate, type) > 0);
-    if (wanted && (zone == nullptr || RemainingTotal(*candidate) < RemainingTotal(*zone))) zone = candidate;
-  }
-  if (zone) {
-    SetGoal(Goal::PayIn, zone, ZonePoint(*zone), 0.3f, "pay carried items in");
+  auto wants = [&](const PurchaseTrigger& zone) {
+    if (!Open(zone)) return false;
+    for (ResourceType type : kStored)
+      if (static_cast<int>(type) != _hoard && carried.HasItem(type) && RemainingOf(zone, type) > 0) return true;
+    return false;
+  };
+  // The tutorial's zone first; else into the stores, where the stock buys what matters most; a zone
+  // takes what no store has room for.
+  if (PurchaseTrigger* focus = _focusZone.Get(); focus && wants(*focus)) {
+    SetGoal(Goal::PayIn, focus, ZonePoint(*focus), 0.3f, "pay carried items in");
+    _payingFromWallets = false;
     return true;
   }
   for (auto* drop : _scene.All<Scripts::Buildings::Warehouses::WarehouseTrigger>()) {
@@ -312,6 +367,31 @@ bool AutoPlayer::TryUnloadOrPay() {
     SetGoal(Goal::Unload, drop, ZonePoint(*drop), 0.3f, "unload");
     return true;
   }
+  PurchaseTrigger* zone = nullptr;
+  for (PurchaseTrigger* candidate : _scene.All<PurchaseTrigger>())
+    if (wants(*candidate) && (zone == nullptr || RemainingTotal(*candidate) < RemainingTotal(*zone))) zone = candidate;
+  if (zone) {
+    SetGoal(Goal::PayIn, zone, ZonePoint(*zone), 0.3f, "pay carried items in");
+    _payingFromWallets = false;
+    return true;
+  }
+  // A full stack of what nothing takes is thrown away, so that gathering can go on.
+  if (carried.HasEmptySlot()) return false;
+  for (auto* trash : _scene.All<Scripts::Buildings::Trash::TrashTrigger>()) {
+    SetGoal(Goal::Unload, trash, ZonePoint(*trash), 0.3f, "throw away");
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::CanPlace(ResourceType type) {
+  const Scripts::Idler::IdlerInventory& carried = Hero()->Inventory();
+  for (auto* warehouse : _scene.All<Scripts::Buildings::Warehouses::Warehouse>())
+    if (const auto* stock = warehouse->Resource();
+        stock && warehouse->ResourceType() == type && stock->CurrentValue() + static_cast<float>(carried.GetItemsCount(type)) < stock->MaxValue())
+      return true;
+  for (const PurchaseTrigger* zone : _scene.All<PurchaseTrigger>())
+    if (Open(*zone) && RemainingOf(*zone, type) > carried.GetItemsCount(type)) return true;
   return false;
 }
 
@@ -320,19 +400,64 @@ bool AutoPlayer::TryPayFromWallets() {
   PurchaseTrigger* zone = nullptr;
   for (PurchaseTrigger* candidate : _scene.All<PurchaseTrigger>()) {
     if (!Open(*candidate)) continue;
-    // Paid in packets, so it is worth going when every row can be covered from the wallets now.
+    // Paid in packets, so it is worth going when every row can be covered from the wallets now,
+    // keeping a reserve for the thieves to find (an empty base loses the level), and leaving alone
+    // what the tutorial asks to store.
     bool covered = true;
-    for (const auto& row : candidate->PurchaseData().CostDataList())
-      covered = covered && (row.Amount() == 0 || hero->Resources().HasResource(row.ResourceType(), row.Amount()));
+    for (const auto& row : candidate->PurchaseData().CostDataList()) {
+      if (row.Amount() == 0) continue;
+      const bool stored = row.ResourceType() != ResourceType::Crystals;
+      covered = covered && static_cast<int>(row.ResourceType()) != _hoard &&
+                hero->Resources().HasResource(row.ResourceType(), row.Amount() + (stored ? kReserve : 0));
+    }
     if (covered && (zone == nullptr || RemainingTotal(*candidate) < RemainingTotal(*zone))) zone = candidate;
   }
   if (zone == nullptr) return false;
   SetGoal(Goal::PayIn, zone, ZonePoint(*zone), 0.3f, "pay in");
+  _payingFromWallets = true;
   return true;
 }
 
-bool AutoPlayer::TryStartWave() {
-  if (_now - _idleSince < kBuildUpSeconds || _now < _nextWaveTry) return false;
+bool AutoPlayer::TryBuildTower() {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  for (auto* spot : _scene.All<Scripts::TowerDefence::Triggers::BuildTowerTrigger>()) {
+    if (!Shown(spot) || spot->gameObject()->IsDestroying()) continue;
+    // Its variants show only while the hero stands at it: go there when one of them is affordable.
+    bool affordable = false, shown = false;
+    for (auto* variant : spot->PurchaseTowerTriggers()) {
+      const PurchaseTrigger* zone = variant ? variant->GetComponent<PurchaseTrigger>() : nullptr;
+      if (zone == nullptr || !zone->Initialized()) continue;
+      shown = shown || Open(*zone);
+      bool covered = true;
+      for (const auto& row : zone->PurchaseData().CostDataList())
+        covered = covered && (row.Amount() == 0 || hero->Resources().HasResource(row.ResourceType(), row.Amount() + kReserve));
+      affordable = affordable || covered;
+    }
+    if (!affordable || shown) continue;
+    SetGoal(Goal::BuildSpot, spot, ZonePoint(*spot), 0.3f, "call the tower variants");
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::CanContribute(const PurchaseTrigger& zone) {
+  Scripts::Units::Player::PlayerUnit* hero = Hero();
+  for (const auto& row : zone.PurchaseData().CostDataList())
+    if (row.Amount() > 0 && hero->Resources().HasResource(row.ResourceType(), 1)) return true;
+  return false;
+}
+
+bool AutoPlayer::TryStartWave(bool asked) {
+  // Once the tutorial is over, sieges come while the base stays idle: the first is waited for.
+  const double buildUp = !_sawSiege && Scripts::Progression::GameProgression::IsTutorialCompleted() ? kSiegeWaitSeconds
+                         : asked                                                                   ? 0
+                                                                                                   : kBuildUpSeconds;
+  if (_now - _idleSince < buildUp || _now < _nextWaveTry) return false;
+  // Thieves take stock: go when the stores are well filled, or when waiting longer gains nothing.
+  float stock = 0, room = 0;
+  for (auto* container : _scene.All<Scripts::Buildings::Base::ResourceContainer>())
+    if (const auto* held = container->Resource()) stock += held->CurrentValue(), room += held->MaxValue();
+  if (stock < 0.6f * room && _now - _idleSince < std::max(buildUp, kLongestBuildUpSeconds)) return false;
   for (auto* zone : _scene.All<Scripts::TowerDefence::Triggers::TowerDefenceTrigger>()) {
     if (!zone->IsActive() || !Shown(zone)) continue;
     SetGoal(Goal::StartWave, zone, ZonePoint(*zone), 0.3f, "start a wave");
@@ -364,7 +489,8 @@ bool AutoPlayer::TryGather() {
 
 bool AutoPlayer::TryGather(ResourceType type) {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
-  if (!hero->Inventory().HasEmptySlot()) return false;
+  // Only what can be put somewhere: a stack full of what nothing takes stops all gathering.
+  if (!hero->Inventory().HasEmptySlot() || !CanPlace(type)) return false;
   // Loose items first: they expire.
   if (TryPickUpLoose(type, 15.0f)) return true;
   for (auto* pickUp : _scene.All<Scripts::Buildings::Mines::MineTrigger>()) {
@@ -398,7 +524,7 @@ bool AutoPlayer::GoalStillHolds() {
   engine::Component* target = _target.Get();
   // Zones may still be growing into place (a building's scale-in): stand where they are now.
   if (target && (_goal == Goal::PayIn || _goal == Goal::Unload || _goal == Goal::Mine || _goal == Goal::StartWave ||
-                 _goal == Goal::Shop))
+                 _goal == Goal::Shop || _goal == Goal::BuildSpot))
     _point = ZonePoint(*target);
   const bool arrived = FlatDistance(hero->transform()->position(), _point) <= _within;
   int mark = 0;
@@ -416,11 +542,26 @@ bool AutoPlayer::GoalStillHolds() {
     case Goal::PayIn: {
       auto* zone = dynamic_cast<PurchaseTrigger*>(target);
       if (!zone || !Open(*zone)) return false;
+      if (!_payingFromWallets) {
+        // Came with carried items: gone once the zone wants none of them, before it starts on the stock.
+        bool wanted = false;
+        for (ResourceType type : kStored)
+          wanted = wanted || (hero->Inventory().HasItem(type) && RemainingOf(*zone, type) > 0);
+        if (!wanted) return false;
+      } else if (zone != _focusZone.Get()) {
+        for (const auto& row : zone->PurchaseData().CostDataList())
+          if (row.Amount() > 0 && row.ResourceType() != ResourceType::Crystals &&
+              !hero->Resources().HasResource(row.ResourceType(), kReserve + 1))
+            return false;
+      }
       mark = RemainingTotal(*zone);
       break;
     }
     case Goal::Unload:
       if (!target || hero->Inventory().GetBusySlotsCount() == 0) return false;
+      if (auto* drop = dynamic_cast<Scripts::Buildings::Warehouses::WarehouseTrigger*>(target);
+          drop && drop->AssignedWarehouse() && !hero->Inventory().HasItem(drop->AssignedWarehouse()->ResourceType()))
+        return false;
       mark = hero->Inventory().GetBusySlotsCount();
       break;
     case Goal::Mine:
@@ -446,6 +587,15 @@ bool AutoPlayer::GoalStillHolds() {
       mark = static_cast<int>(zone->ElapsedTime() * 100) + (zone->Filled() ? 1000000 : 0);
       if (_now - _lastProgress > 4.0) _nextWaveTry = _now + 20;
       break;
+    }
+    case Goal::BuildSpot: {
+      // Done once its variants stand open (the zones take over), or given up.
+      const auto* spot = dynamic_cast<Scripts::TowerDefence::Triggers::BuildTowerTrigger*>(target);
+      if (!spot) return false;
+      for (auto* variant : spot->PurchaseTowerTriggers())
+        if (const PurchaseTrigger* zone = variant ? variant->GetComponent<PurchaseTrigger>() : nullptr; zone && Open(*zone))
+          return false;
+      return _now - _goalSince < 8;
     }
     case Goal::Shop:
       // Done once the window it opened has been used and closed (or it never opened).

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -20,6 +21,16 @@ class World;
 }  // namespace engine
 namespace Scripts::Units::Player {
 class PlayerUnit;
+}
+namespace Scripts::TowerDefence::Triggers {
+class PurchaseTrigger;
+class TowerDefenceTrigger;
+}  // namespace Scripts::TowerDefence::Triggers
+namespace Scripts::Buildings::Warehouses {
+class Warehouse;
+}
+namespace Scripts::Sources {
+class Source;
 }
 namespace Scripts::UI::Upgrades {
 class Upgrade;
@@ -36,6 +47,12 @@ class AutoPlayer {
  public:
   // Idle time spent gathering and paying before the player starts a wave with nothing to buy.
   static constexpr double kBuildUpSeconds = 45;
+  static constexpr double kLongestBuildUpSeconds = 150;
+  // Longer than a siege's countdown can be.
+  static constexpr double kSiegeWaitSeconds = 130;
+  static constexpr double kShopRevisitSeconds = 40;
+  // Stock of each resource not paid into zones, so that a wave finds something to defend.
+  static constexpr int kReserve = 6;
 
   AutoPlayer(engine::World& world, SceneIndex& scene);
 
@@ -50,13 +67,26 @@ class AutoPlayer {
   const std::string& GoalName() const { return _goalName; }
 
  private:
-  enum class Goal { None, Fight, Quest, Unload, PayIn, Mine, Loose, Source, StartWave, Shop, Rest };
+  enum class Goal { None, Fight, Quest, Unload, PayIn, Mine, Loose, Source, StartWave, Shop, BuildSpot, Rest };
+  // What the tutorial's current target is, read from its components.
+  struct Focus {
+    engine::Transform* target = nullptr;
+    Scripts::TowerDefence::Triggers::TowerDefenceTrigger* wave = nullptr;
+    Scripts::TowerDefence::Triggers::PurchaseTrigger* zone = nullptr;
+    Scripts::Buildings::Warehouses::Warehouse* store = nullptr;
+    Scripts::Sources::Source* source = nullptr;
+  };
+  Focus ReadFocus();
+  bool CanContribute(const Scripts::TowerDefence::Triggers::PurchaseTrigger& zone);
 
   bool PressWindowButtons();
   // In an open shop window: each tab, each item selected and bought while the buy button allows,
   // then closed. One press per half second, as a finger.
   bool UseShopWindow();
   bool TryVisitShop();
+  bool TryBuildTower();
+  // A carried item of the type has somewhere to go: a store with room, or a zone that wants it.
+  bool CanPlace(Scripts::Money::ResourceType type);
   void Fight();
   void ChooseIdleGoal();
   bool GoalStillHolds();
@@ -69,7 +99,8 @@ class AutoPlayer {
   bool TryPickUpLoose(Scripts::Money::ResourceType type, float radius);
   bool TryUnloadOrPay();
   bool TryPayFromWallets();
-  bool TryStartWave();
+  // Asked by the tutorial: without the build-up time, still waiting for the stores to fill.
+  bool TryStartWave(bool asked);
   bool TryGather();
   bool TryGather(Scripts::Money::ResourceType type);
   Scripts::Units::Player::PlayerUnit* Hero();
@@ -96,11 +127,16 @@ class AutoPlayer {
   double _detourUntil = 0;
   int _detours = 0;
   int _upgradeChoice = 0;
-  // The shop visit: the step within the open window, and the shops seen since the last level.
+  // The tutorial's zone, and the resource its current step asks to store (-1: none).
+  engine::Ref<Scripts::TowerDefence::Triggers::PurchaseTrigger> _focusZone;
+  int _hoard = -1;
+  bool _payingFromWallets = false;
+  bool _sawSiege = false;
+  // The shop visit: the step within the open window, and when each shop was last visited.
   size_t _shopTab = 0;
   size_t _shopStep = 0;
   double _nextShopPress = 0;
-  std::vector<engine::Ref<engine::Component>> _shopsVisited;
+  std::vector<std::pair<engine::Ref<engine::Component>, double>> _shopsVisited;
 };
 
 }  // namespace app::autoplay

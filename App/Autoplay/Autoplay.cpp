@@ -15,6 +15,7 @@
 #include "Scripts/Minions/Minion.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Sieges/EnemySiege.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Triggers/Callbacks/PurchaseBuildingCallback.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
 #include "Scripts/UI/Upgrades/Upgrade.h"
@@ -96,9 +97,10 @@ void Autoplay::Watch() {
       if (bought == nullptr) return;
       ++_counters.purchases;
       Say("purchase: " + bought->name());
-      if (bought->GetComponent<Scripts::TowerDefence::Triggers::PurchaseBuildingCallback>()) {
-        ++_counters.buildings;
-        Say("building bought: " + bought->name());
+      if (auto* callback = bought->GetComponent<Scripts::TowerDefence::Triggers::PurchaseBuildingCallback>()) {
+        const bool tower = dynamic_cast<Scripts::TowerDefence::Towers::Tower*>(callback->Building()) != nullptr;
+        ++(tower ? _counters.towers : _counters.buildings);
+        Say((tower ? "tower bought: " : "building bought: ") + bought->name());
       }
     });
   }
@@ -178,7 +180,7 @@ void Autoplay::Finish(double time) {
   const Counters& c = _counters;
   _log.Line(time, "final state: " + (_attached ? StateLine() : std::string("the game scene never started")));
   std::string summary = "summary: " + PlayLog::Fixed(time) + " s; quests " + std::to_string(c.quests) + ", purchases " +
-                        std::to_string(c.purchases) + " (buildings " + std::to_string(c.buildings) + "), waves won " +
+                        std::to_string(c.purchases) + " (buildings " + std::to_string(c.buildings) + ", towers " + std::to_string(c.towers) + "), waves won " +
                         std::to_string(c.waves) + ", levels won " + std::to_string(c.levelsWon) + ", lost " +
                         std::to_string(c.levelsLost) + ", sieges " + std::to_string(c.sieges) + " (won " +
                         std::to_string(c.siegesWon) + "), temporary upgrades " + std::to_string(c.upgradesTaken) +

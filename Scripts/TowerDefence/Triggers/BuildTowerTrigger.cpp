@@ -55,6 +55,8 @@ void BuildTowerTrigger::OnPlayerEnter(HeroUnit&) {
     if (zone == nullptr || zone->IsDestroying()) continue;
     engine::Tween::Kill(zone->transform());
     zone->gameObject()->SetActive(true);
+    // A tower-defence level or a siege switched every zone's collider off, hidden variants too.
+    if (engine::Collider* collider = zone->Collider()) collider->SetEnabled(true);
     zone->transform()->SetLocalScale(engine::Vector3::zero);
     engine::Tween::Scale(zone->transform(), zone->RegularScale(), 0.4f).SetDelay(delay).SetLink(zone->gameObject());
   }

@@ -88,30 +88,41 @@ class PlayThroughTest : public ::testing::Test {
   fs::path _dir;
 };
 
-// The first run's game time: long enough to gather, buy and fill the stores.
-constexpr int kFirstRunSeconds = 150;
+// The first run's game time: long enough for the tutorial, a won level, a siege and the first
+// purchases of each kind.
+constexpr int kFirstRunSeconds = 900;
 
-TEST_F(PlayThroughTest, FromAFreshStoreThePlayerBuildsWithTheAuditHoldingAndASecondRunGoesOnFromWhatWasStored) {
-  const PlayThrough first = Play(ZORREL_GAME_BINARY, Store("progress"), 5, kFirstRunSeconds);
+TEST_F(PlayThroughTest, FromAFreshStoreThePlayerGoesThroughTheLevelWithTheAuditHoldingAndASecondRunGoesOnFromWhatWasStored) {
+  const PlayThrough first = Play(ZORREL_GAME_BINARY, Store("progress"), 1, kFirstRunSeconds);
   ASSERT_EQ(first.exitCode, 0) << first.Output();
-  EXPECT_TRUE(first.Has("summary: ")) << first.Output();
   EXPECT_TRUE(first.Has("violations 0")) << first.Output();
-  // What the level offers today: the berries warehouse bought at its pad with gathered wood.
-  EXPECT_TRUE(first.Has("building bought: Berries Warehouse Zone")) << first.Output();
+  for (const char* moment : {
+           "quest done: Win a level",          // the tutorial's last step
+           "level won: passed 1",              // the first tower-defence level
+           "siege started", "siege won",       // and back to idle
+           "building bought: ", "tower bought: ",
+           "shop: bought Pistol",              // a weapon level
+           "shop: bought Wood Worker",
+       })
+    EXPECT_TRUE(first.Has(moment)) << moment << "\n" << first.Output();
   const std::string stored = first.After("final state: ");
   ASSERT_FALSE(stored.empty()) << first.Output();
-  EXPECT_NE(stored.find("[Berries Warehouse]"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("levels current 1 passed 1"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("workers 1"), std::string::npos) << stored;
 
-  // Levels, buildings, stock, crystals, zones' remaining costs, weapon and workers come back as stored.
-  const PlayThrough second = Play(ZORREL_GAME_BINARY, Store("progress"), 6, 30);
+  // Levels, buildings, stock, crystals, zones' remaining costs, weapon and workers come back as stored,
+  // and the play goes on from there.
+  const PlayThrough second = Play(ZORREL_GAME_BINARY, Store("progress"), 2, 120);
   ASSERT_EQ(second.exitCode, 0) << second.Output();
   EXPECT_EQ(second.After("play-through started, seed-driven; "), stored);
   EXPECT_TRUE(second.Has("violations 0")) << second.Output();
+  EXPECT_FALSE(second.Has("quest done: ")) << "the tutorial stays complete";
 }
 
+// Five minutes hold the tutorial's first wave and the fights after it.
 TEST_F(PlayThroughTest, TheSameSeedGivesTheSameLinesAndTheSameStore) {
-  const PlayThrough a = Play(ZORREL_GAME_BINARY, Store("a"), 11, 90);
-  const PlayThrough b = Play(ZORREL_GAME_BINARY, Store("b"), 11, 90);
+  const PlayThrough a = Play(ZORREL_GAME_BINARY, Store("a"), 11, 300);
+  const PlayThrough b = Play(ZORREL_GAME_BINARY, Store("b"), 11, 300);
   ASSERT_EQ(a.exitCode, 0) << a.Output();
   EXPECT_EQ(a.Output(), b.Output());
   EXPECT_FALSE(Dump(Store("a")).empty());
@@ -123,8 +134,8 @@ TEST_F(PlayThroughTest, TheOtherBuildPlaysTheSameGame) {
   const fs::path release = fs::path(ZORREL_SOURCE_DIR) / "build/release/App/zorrel-game";
   if (!fs::exists(release) || fs::equivalent(release, ZORREL_GAME_BINARY))
     GTEST_SKIP() << "only one build of the runner here";
-  const PlayThrough mine = Play(ZORREL_GAME_BINARY, Store("mine"), 11, 60);
-  const PlayThrough theirs = Play(release.string(), Store("theirs"), 11, 60);
+  const PlayThrough mine = Play(ZORREL_GAME_BINARY, Store("mine"), 11, 300);
+  const PlayThrough theirs = Play(release.string(), Store("theirs"), 11, 300);
   ASSERT_EQ(mine.exitCode, 0) << mine.Output();
   EXPECT_EQ(mine.Output(), theirs.Output());
   EXPECT_EQ(Dump(Store("mine")), Dump(Store("theirs")));

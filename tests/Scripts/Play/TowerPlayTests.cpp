@@ -13,6 +13,7 @@
 #include "Scripts/Abilities/Health.h"
 #include "Scripts/Abilities/Resource.h"
 #include "Scripts/Buildings/Base/FakeBuilding.h"
+#include "Scripts/Buildings/BuildingsContainer.h"
 #include "Scripts/Idler/IdlerInventory.h"
 #include "Scripts/Buildings/Shops/ShopBuildings.h"
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
@@ -192,6 +193,30 @@ TEST(TowerPlayTest, TheTowerShopPadRaisesEveryPlacedArrowTowerAndSpotsBoughtEarl
   auto* banner = Named<Buildings::Base::FakeBuilding>(game, "Arrow Tower Level 2 Banner");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->gameObject()->activeInHierarchy());
+  owned.reset();
+}
+
+TEST(TowerPlayTest, AfterALevelSwitchedTheZonesOffTheSpotsVariantsStillSell) {
+  auto store = std::make_shared<engine::MemoryPrefsStore>();
+  store->SetInt("Wood_Warehouse_Received", 20);
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
+  ASSERT_TRUE(game.BootToGame());
+  // As a tower-defence level or a siege does on entry and on its way back to idle.
+  auto& buildings = game.Container().Resolve<Buildings::BuildingsContainer>();
+  buildings.DisableAllPurchaseTriggers();
+  game.Seconds(0.5f);
+  buildings.EnableAllPurchaseTriggers();
+  game.Seconds(0.5f);
+  Tower* arrow = Named<Tower>(game, "Arrow Tower 1");
+  PurchaseTrigger* arrowZone = Named<PurchaseTrigger>(game, "Arrow Tower Zone 1");
+  ASSERT_TRUE(arrow && arrowZone);
+  ASSERT_TRUE(game.WalkTo({6, 0, 4}, 0.5f));
+  ASSERT_TRUE(game.WalkTo({6, 0, 20}, 0.5f));
+  game.Seconds(0.8f);
+  ASSERT_TRUE(game.WalkTo(arrowZone->transform()->position(), 0.3f));
+  game.Seconds(3);
+  EXPECT_TRUE(arrow->IsUnlockedAndPurchased());
   owned.reset();
 }
 
