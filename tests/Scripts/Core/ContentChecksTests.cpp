@@ -141,21 +141,21 @@ TEST(ContentChecksTest, EachBrokenRuleStopsStartUpNamingTheFileTheObjectAndTheFi
        }},
       {"a level's spawn key that no spawn point carries",
        [](ContentCopy& content) {
-         content.Write("Units/SpawnPointWest.json", {{"id", "spawnpoint.west"}, {"type", "SpawnPointKey"}, {"name", "West"}});
+         content.Write("Units/SpawnPointNowhere.json", {{"id", "spawnpoint.nowhere"}, {"type", "SpawnPointKey"}, {"name", "Nowhere"}});
          content.Edit("Levels/Level1.json", [](Json& level) {
-           level["fields"]["_enemyWaves"][1]["_enemiesArray"][0]["_spawnPoint"] = {{"asset", "spawnpoint.west"}};
+           level["fields"]["_enemyWaves"][1]["_enemiesArray"][0]["_spawnPoint"] = {{"asset", "spawnpoint.nowhere"}};
          });
          return std::vector<std::string>{"Content/Levels/Level1.json: field '_enemyWaves[1]._enemiesArray[0]._spawnPoint'",
-                                         "level '" + AssetName(content, "Levels/Level1.json") + "' wave 2", "'West'",
+                                         "level '" + AssetName(content, "Levels/Level1.json") + "' wave 2", "'Nowhere'",
                                          "Content/Scenes/Game.json"};
        }},
       {"a siege's spawn key that no spawn point carries",
        [](ContentCopy& content) {
-         content.Write("Units/SpawnPointWest.json", {{"id", "spawnpoint.west"}, {"type", "SpawnPointKey"}, {"name", "West"}});
+         content.Write("Units/SpawnPointNowhere.json", {{"id", "spawnpoint.nowhere"}, {"type", "SpawnPointKey"}, {"name", "Nowhere"}});
          content.Edit("Sieges/SmallRaid.json",
-                      [](Json& siege) { siege["fields"]["_enemySpawnPoint"] = {{"asset", "spawnpoint.west"}}; });
+                      [](Json& siege) { siege["fields"]["_enemySpawnPoint"] = {{"asset", "spawnpoint.nowhere"}}; });
          return std::vector<std::string>{"Content/Sieges/SmallRaid.json: field '_enemySpawnPoint'",
-                                         "siege '" + AssetName(content, "Sieges/SmallRaid.json") + "'", "'West'"};
+                                         "siege '" + AssetName(content, "Sieges/SmallRaid.json") + "'", "'Nowhere'"};
        }},
       {"two objects sharing a save key",
        [](ContentCopy& content) {
