@@ -64,23 +64,9 @@ TEST(WavePlayTest, TheFirstLevelIsWonFromTheStartWaveZoneThroughItsWindows) {
   int wavesClaimed = 0, walking = 0;
   const int crystalsBefore = game.Hero()->Resources().Crystals().Value();
   for (float t = 0; t < 240 && level.CurrentState() == Levels::Game::State::TowerDefence; t += ShippedGame::kDt) {
-    // Fight: close in on the nearest thief until it is well inside the pistol's reach.
-    const engine::Vector3 hero = game.Hero()->transform()->position();
-    engine::Vector3 chase = engine::Vector3::zero;
-    float nearest = 1e9f;
-    for (Units::EnemyUnit* enemy : game.world.FindObjectsOfType<Units::EnemyUnit>()) {
-      engine::Vector3 offset = enemy->transform()->position() - hero;
-      offset.y = 0;
-      if (offset.magnitude() < nearest) nearest = offset.magnitude(), chase = offset;
+    for (Units::EnemyUnit* enemy : game.world.FindObjectsOfType<Units::EnemyUnit>())
       if (const auto* agent = enemy->GetComponent<engine::NavMeshAgent>(); agent && agent->velocity().magnitude() > 0.1f)
         ++walking;
-    }
-    if (nearest < 1e9f && nearest > 5) {
-      const engine::Vector3 direction = chase.normalized();
-      game.Joystick({direction.x, direction.z});
-    } else {
-      game.LetGo();
-    }
     if (waveWindow->gameObject()->activeSelf() && waveWindow->Button()->interactable()) {
       ASSERT_TRUE(waveWindow->Button()->Press());
       ++wavesClaimed;
@@ -92,7 +78,7 @@ TEST(WavePlayTest, TheFirstLevelIsWonFromTheStartWaveZoneThroughItsWindows) {
       for (UI::UiTemporaryUpgradeButton* card : game.world.FindObjectsOfType<UI::UiTemporaryUpgradeButton>())
         if (card->Button() && card->Button()->interactable() && card->Button()->Press()) break;
     }
-    game.Tick();
+    game.FightStep();
   }
   EXPECT_EQ(level.CurrentState(), Levels::Game::State::Idle) << "the level ended";
   EXPECT_EQ(wavesEnded, 2) << "both waves came and ended";
