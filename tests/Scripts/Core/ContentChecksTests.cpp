@@ -1,6 +1,7 @@
 // The shipped content, copied and broken one rule at a time, must stop start-up with an error naming
 // the file, the object and the field, never boot into a level that soft-locks in play.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,9 @@ using Json = nlohmann::ordered_json;
 // by their place in the file, since the level keeps growing.
 class ContentCopy {
  public:
-  explicit ContentCopy(const std::string& name) : _dir(fs::path(::testing::TempDir()) / ("zorrel-checks-" + name)) {
+  // The process id keeps two runs at once (two build trees, say) out of each other's copy.
+  explicit ContentCopy(const std::string& name)
+      : _dir(fs::path(::testing::TempDir()) / ("zorrel-checks-" + std::to_string(getpid()) + "-" + name)) {
     fs::remove_all(_dir);
     fs::create_directories(_dir);
     fs::copy(ZORREL_CONTENT_DIR, root(), fs::copy_options::recursive);

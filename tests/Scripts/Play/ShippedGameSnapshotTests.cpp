@@ -2,6 +2,8 @@
 // with the hero carrying chopped wood, and with a thief come for the base.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -36,7 +38,7 @@ class ShippedGameSnapshotTest : public ::testing::Test {
   engine::Surface Snapshot(const char* name) {
     engine::Surface frame(540, 960);
     drawer.Draw(game.world, frame);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
     EXPECT_TRUE(engine::WritePng(frame, path).Ok());
     auto back = engine::ReadPng(path);
     std::filesystem::remove(path);
