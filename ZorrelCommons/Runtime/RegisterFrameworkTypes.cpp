@@ -65,10 +65,13 @@
 #include "ZorrelCommons/Runtime/Stacking/AreaHideStack.h"
 #include "ZorrelCommons/Runtime/Stacking/BatchWorkerSource.h"
 #include "ZorrelCommons/Runtime/Stacking/BatchWorkerTarget.h"
+#include "ZorrelCommons/Runtime/Stacking/MergerCell.h"
+#include "ZorrelCommons/Runtime/Stacking/MergerConfiguration.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStack.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackWorker.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackable.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableBatch.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableMerger.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableRecycler.h"
 #include "ZorrelCommons/Runtime/Stacking/StackInteractor.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelWorkerSpawner.h"
@@ -119,6 +122,9 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Stacking::BatchWorkerTarget>("BatchWorkerTarget");
   registry.Component<Stacking::ModelStackWorker>("ModelStackWorker");
   registry.Component<Stacking::ModelWorkerSpawner>("ModelWorkerSpawner");
+  registry.Asset<Stacking::MergerConfiguration>("MergerConfiguration");
+  registry.Component<Stacking::MergerCell>("MergerCell");
+  registry.Component<Stacking::ModelStackableMerger>("ModelStackableMerger");
   registry.Asset<LevelFlow::GlobalServices>("GlobalServices");
   registry.Component<LevelFlow::GlobalServicesLoader>("GlobalServicesLoader");
   registry.Component<LevelFlow::ServiceLevelManager>("ServiceLevelManager");
