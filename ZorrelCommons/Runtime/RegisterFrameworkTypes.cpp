@@ -78,6 +78,7 @@
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableMerger.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableRecycler.h"
 #include "ZorrelCommons/Runtime/Stacking/StackInteractor.h"
+#include "ZorrelCommons/Runtime/Stacking/StackableBatchStock.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelWorkerSpawner.h"
 #include "ZorrelCommons/Runtime/Stacking/StackableDefinition.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
@@ -126,6 +127,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Stacking::AreaHideStack>("AreaHideStack");
   registry.Component<Stacking::ModelStackableRecycler>("ModelStackableRecycler");
   registry.Component<Stacking::ModelStackableBatch>("ModelStackableBatch");
+  registry.Component<Stacking::StackableBatchStock>("StackableBatchStock");
   registry.Component<Stacking::BatchWorkerSource>("BatchWorkerSource");
   registry.Component<Stacking::BatchWorkerTarget>("BatchWorkerTarget");
   registry.Component<Stacking::ModelStackWorker>("ModelStackWorker");
