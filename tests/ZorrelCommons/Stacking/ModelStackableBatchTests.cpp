@@ -63,6 +63,7 @@ TEST_F(ModelStackableBatchTest, CellsFillAlongZThenRowsThenLayers) {
 }
 
 TEST_F(ModelStackableBatchTest, AGridTableOfZeroIsTakenAsOne) {
+  engine::LogCapture capture;
   engine::GameObject* go = engine::GameObject::Create("Batch");
   go->SetActive(false);
   auto* batch = go->AddComponent<ModelStackableBatch>();
@@ -70,6 +71,7 @@ TEST_F(ModelStackableBatchTest, AGridTableOfZeroIsTakenAsOne) {
   go->SetActive(true);
   EXPECT_EQ(batch->table.x, 1);
   EXPECT_EQ(batch->table.y, 1);
+  EXPECT_TRUE(capture.ContainsSubstring(engine::LogType::Warning, "field 'table'"));
   ExpectNear(batch->GridPos(2), {0, 2, 0}, "one cell per layer");
 }
 
