@@ -42,9 +42,13 @@
 #include "ZorrelCommons/Runtime/Input/ServiceInputTouch.h"
 #include "ZorrelCommons/Runtime/Input/VMTouchInputLocker.h"
 #include "ZorrelCommons/Runtime/Looting/LootableDefinition.h"
+#include "ZorrelCommons/Runtime/Looting/LooterComponent.h"
 #include "ZorrelCommons/Runtime/Looting/ModelBalanceLabel.h"
+#include "ZorrelCommons/Runtime/Looting/ModelLootPile.h"
 #include "ZorrelCommons/Runtime/Looting/ModelLootable.h"
+#include "ZorrelCommons/Runtime/Looting/ModelLootableBatch.h"
 #include "ZorrelCommons/Runtime/Looting/ServiceInventory.h"
+#include "ZorrelCommons/Runtime/Looting/VMLootSpawner.h"
 #include "ZorrelCommons/Runtime/LevelFlow/GlobalServices.h"
 #include "ZorrelCommons/Runtime/LevelFlow/GlobalServicesLoader.h"
 #include "ZorrelCommons/Runtime/LevelFlow/ModelNextLevelBuilding.h"
@@ -62,6 +66,21 @@
 #include "ZorrelCommons/Runtime/Progression/ProgressionNode.h"
 #include "ZorrelCommons/Runtime/Rope/ModelJointRope.h"
 #include "ZorrelCommons/Runtime/Rope/RopeHolderComponent.h"
+#include "ZorrelCommons/Runtime/Stacking/AreaHideStack.h"
+#include "ZorrelCommons/Runtime/Stacking/BatchWorkerSource.h"
+#include "ZorrelCommons/Runtime/Stacking/BatchWorkerTarget.h"
+#include "ZorrelCommons/Runtime/Stacking/MergerCell.h"
+#include "ZorrelCommons/Runtime/Stacking/MergerConfiguration.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStack.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackWorker.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackable.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableBatch.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableMerger.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableRecycler.h"
+#include "ZorrelCommons/Runtime/Stacking/StackInteractor.h"
+#include "ZorrelCommons/Runtime/Stacking/StackableBatchStock.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelWorkerSpawner.h"
+#include "ZorrelCommons/Runtime/Stacking/StackableDefinition.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
 #include "ZorrelCommons/Runtime/Triggers/TriggerArea.h"
 #include "ZorrelCommons/Runtime/Triggers/TriggerInvoker.h"
@@ -94,9 +113,28 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Looting::ModelLootable>("ModelLootable");
   registry.Component<Looting::ServiceInventory>("ServiceInventory");
   registry.Component<Looting::ModelBalanceLabel>("ModelBalanceLabel");
+  registry.Component<Looting::LooterComponent>("LooterComponent");
+  registry.Component<Looting::ModelLootableBatch>("ModelLootableBatch");
+  registry.Component<Looting::ModelLootPile>("ModelLootPile");
+  registry.Component<Looting::VMLootSpawner>("VMLootSpawner");
   registry.Asset<Progression::ProgressionNode>("ProgressionNode");
   registry.Component<Progression::ProgressionBuilding>("ProgressionBuilding");
   registry.Component<Progression::ModelLevelProgressBar>("ModelLevelProgressBar");
+  registry.Asset<Stacking::StackableDefinition>("StackableDefinition");
+  registry.Component<Stacking::ModelStackable>("ModelStackable");
+  registry.Component<Stacking::ModelStack>("ModelStack");
+  registry.Component<Stacking::StackInteractor>("StackInteractor");
+  registry.Component<Stacking::AreaHideStack>("AreaHideStack");
+  registry.Component<Stacking::ModelStackableRecycler>("ModelStackableRecycler");
+  registry.Component<Stacking::ModelStackableBatch>("ModelStackableBatch");
+  registry.Component<Stacking::StackableBatchStock>("StackableBatchStock");
+  registry.Component<Stacking::BatchWorkerSource>("BatchWorkerSource");
+  registry.Component<Stacking::BatchWorkerTarget>("BatchWorkerTarget");
+  registry.Component<Stacking::ModelStackWorker>("ModelStackWorker");
+  registry.Component<Stacking::ModelWorkerSpawner>("ModelWorkerSpawner");
+  registry.Asset<Stacking::MergerConfiguration>("MergerConfiguration");
+  registry.Component<Stacking::MergerCell>("MergerCell");
+  registry.Component<Stacking::ModelStackableMerger>("ModelStackableMerger");
   registry.Asset<LevelFlow::GlobalServices>("GlobalServices");
   registry.Component<LevelFlow::GlobalServicesLoader>("GlobalServicesLoader");
   registry.Component<LevelFlow::ServiceLevelManager>("ServiceLevelManager");

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "ContentTestTypes.h"
+#include "Engine/Content/SceneCheck.h"
 
 namespace engine::test {
 namespace {
@@ -223,6 +224,51 @@ TEST_F(MalformedSceneTest, ErrorNamesFileObjectAndFieldAndLeavesTheRunningSceneA
     EXPECT_EQ(e.what(), cases[1].error);
   }
   EXPECT_TRUE(keeper);
+}
+
+// A rule over the whole file: no two turrets share one settings asset.
+std::string TurretsShareNoSettings(const PreparedScene& scene) {
+  const std::vector<Turret*> turrets = scene.Components<Turret>();
+  for (size_t i = 1; i < turrets.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (turrets[i]->_settings && turrets[i]->_settings == turrets[j]->_settings)
+        return scene.Where(*turrets[i]) + ", field '_settings': " + scene.Where(*turrets[i]->_settings) +
+               " is also used by " + scene.Where(*turrets[j]);
+  return {};
+}
+
+TEST_F(MalformedSceneTest, ASceneCheckFailsTheLoadNamingWhatItBlamesAndLeavesTheRunningSceneAlone) {
+  world.Service<TypeRegistry>().AddSceneCheck(&TurretsShareNoSettings);
+  Write("Templates/Fine.json",
+        R"({"id": "fine", "type": "Template", "objects": [{"id": 1, "name": "Root", "components": [{"type": "Turret"}]}]})");
+  Write("Scenes/Good.json", R"({"name": "Good", "objects": [{"id": 1, "name": "Keeper", "components": [
+    {"type": "Turret", "fields": {"_settings": {"asset": "good"}}}]}]})");
+  Write("Scenes/Bad.json", R"({"name": "Bad", "objects": [
+    {"id": 12, "name": "Hero", "components": [{"type": "Turret", "fields": {"_settings": {"asset": "good"}}}]},
+    {"id": 14, "name": "Gun", "parent": 12, "active": false,
+     "components": [{"id": 15, "type": "Turret", "fields": {"_settings": {"asset": "good"}}}]}]})");
+  SceneManager::SetBuildList({SceneFileSource(File("Scenes/Good.json"), _dir / "Content"),
+                              SceneFileSource(File("Scenes/Bad.json"), _dir / "Content")});
+  Scene* good = LoadAsync(0);
+  const size_t objects = world.objectCount();
+  const size_t hiddenRoots = database().hiddenScene()->rootCount();
+
+  LogCapture log;
+  auto op = SceneManager::LoadSceneAsync(1);
+  EXPECT_EQ(op->error(),
+            "Content/Scenes/Bad.json: object 'Gun' (id 14), component 'Turret', field '_settings': "
+            "Content/Settings/Good.json is also used by Content/Scenes/Bad.json: object 'Hero' (id 12), component 'Turret'");
+  world.Tick(0.02f);
+  EXPECT_EQ(world.activeScene(), good);
+  EXPECT_EQ(world.objectCount(), objects) << "the prepared copy is dropped";
+  EXPECT_EQ(database().hiddenScene()->rootCount(), hiddenRoots);
+
+  // Outside the file: a template's component by its file and object name, an asset built in code by id.
+  const Ref<Turret> templated = database().LoadTemplate<Turret>("fine");
+  const Ref<TestSettings> made = database().Add("made", std::make_unique<TestSettings>());
+  const PreparedScene none("Content/Scenes/None.json", {}, database(), {});
+  EXPECT_EQ(none.Where(*templated), "Content/Templates/Fine.json: object 'Root', component 'Turret'");
+  EXPECT_EQ(none.Where(*made), "asset 'made'");
 }
 
 TEST_F(MalformedSceneTest, TemplateFileErrors) {

@@ -1,6 +1,7 @@
 // The shipped content, copied and broken one rule at a time, must stop start-up with an error naming
 // the file, the object and the field, never boot into a level that soft-locks in play.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,9 @@ using Json = nlohmann::ordered_json;
 // by their place in the file, since the level keeps growing.
 class ContentCopy {
  public:
-  explicit ContentCopy(const std::string& name) : _dir(fs::path(::testing::TempDir()) / ("zorrel-checks-" + name)) {
+  // The process id keeps two runs at once (two build trees, say) out of each other's copy.
+  explicit ContentCopy(const std::string& name)
+      : _dir(fs::path(::testing::TempDir()) / ("zorrel-checks-" + std::to_string(getpid()) + "-" + name)) {
     fs::remove_all(_dir);
     fs::create_directories(_dir);
     fs::copy(ZORREL_CONTENT_DIR, root(), fs::copy_options::recursive);
@@ -141,21 +144,21 @@ TEST(ContentChecksTest, EachBrokenRuleStopsStartUpNamingTheFileTheObjectAndTheFi
        }},
       {"a level's spawn key that no spawn point carries",
        [](ContentCopy& content) {
-         content.Write("Units/SpawnPointWest.json", {{"id", "spawnpoint.west"}, {"type", "SpawnPointKey"}, {"name", "West"}});
+         content.Write("Units/SpawnPointNowhere.json", {{"id", "spawnpoint.nowhere"}, {"type", "SpawnPointKey"}, {"name", "Nowhere"}});
          content.Edit("Levels/Level1.json", [](Json& level) {
-           level["fields"]["_enemyWaves"][1]["_enemiesArray"][0]["_spawnPoint"] = {{"asset", "spawnpoint.west"}};
+           level["fields"]["_enemyWaves"][1]["_enemiesArray"][0]["_spawnPoint"] = {{"asset", "spawnpoint.nowhere"}};
          });
          return std::vector<std::string>{"Content/Levels/Level1.json: field '_enemyWaves[1]._enemiesArray[0]._spawnPoint'",
-                                         "level '" + AssetName(content, "Levels/Level1.json") + "' wave 2", "'West'",
+                                         "level '" + AssetName(content, "Levels/Level1.json") + "' wave 2", "'Nowhere'",
                                          "Content/Scenes/Game.json"};
        }},
       {"a siege's spawn key that no spawn point carries",
        [](ContentCopy& content) {
-         content.Write("Units/SpawnPointWest.json", {{"id", "spawnpoint.west"}, {"type", "SpawnPointKey"}, {"name", "West"}});
+         content.Write("Units/SpawnPointNowhere.json", {{"id", "spawnpoint.nowhere"}, {"type", "SpawnPointKey"}, {"name", "Nowhere"}});
          content.Edit("Sieges/SmallRaid.json",
-                      [](Json& siege) { siege["fields"]["_enemySpawnPoint"] = {{"asset", "spawnpoint.west"}}; });
+                      [](Json& siege) { siege["fields"]["_enemySpawnPoint"] = {{"asset", "spawnpoint.nowhere"}}; });
          return std::vector<std::string>{"Content/Sieges/SmallRaid.json: field '_enemySpawnPoint'",
-                                         "siege '" + AssetName(content, "Sieges/SmallRaid.json") + "'", "'West'"};
+                                         "siege '" + AssetName(content, "Sieges/SmallRaid.json") + "'", "'Nowhere'"};
        }},
       {"two objects sharing a save key",
        [](ContentCopy& content) {

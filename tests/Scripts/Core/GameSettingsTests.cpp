@@ -92,10 +92,13 @@ TEST_F(GameSettingsTest, SendAnalyticsReadsTrueWhateverTheFileSays) {
 
 TEST_F(GameSettingsTest, ContentFileSetsLevelsWeaponsSiegesTemplatesAndRecords) {
   std::ofstream(folder / "Level1.json")
-      << R"({"id": "level-1", "type": "LevelConfig", "name": "Level 1 [Config]", "fields": {"_hasBoss": false}})";
-  std::ofstream(folder / "Level2.json") << R"({"id": "level-2", "type": "LevelConfig", "name": "Level 2"})";
+      << R"({"id": "level-1", "type": "LevelConfig", "name": "Level 1 [Config]",
+    "fields": {"_hasBoss": false, "_enemyWaves": [{}]}})";
+  std::ofstream(folder / "Level2.json")
+      << R"({"id": "level-2", "type": "LevelConfig", "name": "Level 2", "fields": {"_enemyWaves": [{}]}})";
   std::ofstream(folder / "Siege.json") << R"({"id": "siege-small", "type": "EnemySiegePreset",
-    "fields": {"_randomStartSiegeCooldown": [30, 45], "_reward": [{"_resourceType": 0, "_amount": 25}]}})";
+    "fields": {"_randomStartSiegeCooldown": [30, 45], "_reward": [{"_resourceType": 0, "_amount": 25}],
+               "_enemyWaves": [{}]}})";
   std::ofstream(folder / "Pistol.json") << R"({"id": "pistol", "type": "Template", "name": "Pistol",
     "objects": [{"id": 1, "name": "Pistol", "components": [{"type": "Weapon"}]}]})";
   std::ofstream(folder / "Rifle.json") << R"({"id": "rifle", "type": "Template", "name": "Rifle",

@@ -38,7 +38,8 @@ class LevelConfigTest : public ::testing::Test {
 };
 
 TEST_F(LevelConfigTest, NewAssetHasTheDesignedDefaults) {
-  const LevelConfig& level = Load("Level", "{}");
+  // Built in code: a file must give a level at least one wave.
+  const LevelConfig level;
   EXPECT_TRUE(level.PlayerUpgradeLevels().empty());
   EXPECT_TRUE(level.RewardDatas().empty());
   EXPECT_FLOAT_EQ(level.StartTimerDelay(), 1);
@@ -83,7 +84,7 @@ TEST_F(LevelConfigTest, ContentFileSetsWavesRewardsAndUpgradeLevels) {
 
 TEST_F(LevelConfigTest, AWholeSecondCountdownRejectsAFraction) {
   std::ofstream(folder / "Level.json")
-      << R"({"id": "level", "type": "LevelConfig", "fields": {"_startWaveCooldown": 2.5}})";
+      << R"({"id": "level", "type": "LevelConfig", "fields": {"_startWaveCooldown": 2.5, "_enemyWaves": [{}]}})";
   EXPECT_ANY_THROW(world.Service<engine::AssetDatabase>().Load<LevelConfig>("level"));
 }
 

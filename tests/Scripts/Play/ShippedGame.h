@@ -20,6 +20,7 @@
 #include "Scripts/Buildings/Warehouses/Warehouse.h"
 #include "Scripts/Core/GameBootstrapper.h"
 #include "Scripts/RegisterScriptTypes.h"
+#include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerMovement.h"
 #include "Scripts/Units/Player/PlayerUnit.h"
 #include "ZorrelCommons/Runtime/RegisterFrameworkTypes.h"
@@ -105,6 +106,27 @@ class ShippedGame {
     LetGo();
     Tick(2);
     return false;
+  }
+
+  // One frame of defending: the hero closes in on the nearest enemy until it is well inside his
+  // weapon's reach and stands still there, where he aims and shoots. False when no enemy is about.
+  bool FightStep(float reach = 5) {
+    const engine::Vector3 hero = Hero()->transform()->position();
+    engine::Vector3 chase = engine::Vector3::zero;
+    float nearest = -1;
+    for (Units::EnemyUnit* enemy : world.FindObjectsOfType<Units::EnemyUnit>()) {
+      engine::Vector3 offset = enemy->transform()->position() - hero;
+      offset.y = 0;
+      if (nearest < 0 || offset.magnitude() < nearest) nearest = offset.magnitude(), chase = offset;
+    }
+    if (nearest > reach) {
+      const engine::Vector3 direction = chase.normalized();
+      Joystick({direction.x, direction.z});
+    } else {
+      LetGo();
+    }
+    Tick();
+    return nearest >= 0;
   }
 
   // The application quits: everything registered with the save system is written.

@@ -2,6 +2,8 @@
 // with the hero carrying chopped wood, and with a thief come for the base.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -12,7 +14,11 @@
 #include "Engine/Render/Png.h"
 #include "Engine/Render/Surface.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Input/Input.h"
 #include "Scripts/Idler/IdlerInventory.h"
+#include "Scripts/Levels/Game.h"
+#include "Scripts/TowerDefence/Triggers/TowerDefenceTrigger.h"
+#include "Scripts/UI/UiWaveCompletedWindow.h"
 #include "Scripts/Idler/IdlerItem.h"
 #include "Scripts/Sources/Source.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
@@ -32,7 +38,7 @@ class ShippedGameSnapshotTest : public ::testing::Test {
   engine::Surface Snapshot(const char* name) {
     engine::Surface frame(540, 960);
     drawer.Draw(game.world, frame);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
     EXPECT_TRUE(engine::WritePng(frame, path).Ok());
     auto back = engine::ReadPng(path);
     std::filesystem::remove(path);
@@ -98,6 +104,56 @@ TEST_F(ShippedGameSnapshotTest, TheHeroIsSeenWhereTheCameraProjectsHimAtBootWith
   game.Tick();
   engine::Surface raid = Snapshot("zorrel-raid.png");
   EXPECT_GT(CountNear(raid, Where(thief->transform()->position() + engine::Vector3(0, 0.9f, 0)), 8, engine::testing::Reddish), 80);
+}
+
+// A wave on the shipped level: the thieves are drawn on their way, and the HUD's wave window, once
+// up, is drawn where its canvas lays it out and closes when that spot of the screen is tapped.
+TEST_F(ShippedGameSnapshotTest, AWavesThievesAreSeenAndItsWindowIsTappedWhereItIsDrawn) {
+  engine::PlayerPrefs::SetInt("Wood_Warehouse_Received", 15);
+  ASSERT_TRUE(game.BootToGame());
+  auto* zone = game.world.FindObjectOfType<TowerDefence::Triggers::TowerDefenceTrigger>(true);
+  ASSERT_TRUE(game.WalkTo(zone->transform()->position(), 0.3f));
+  Levels::Game& level = game.Container().Resolve<Levels::Game>();
+  for (int i = 0; i < 180 && level.CurrentState() != Levels::Game::State::TowerDefence; ++i) game.Tick();
+  ASSERT_EQ(level.CurrentState(), Levels::Game::State::TowerDefence);
+
+  // The first thief on the road, once he is near enough to be in the picture.
+  Units::EnemyUnit* thief = nullptr;
+  for (int i = 0; i < 60 * 5 && !thief; ++i) {
+    game.Tick();
+    thief = game.world.FindObjectOfType<Units::EnemyUnit>();
+  }
+  ASSERT_NE(thief, nullptr);
+  engine::Ref<Units::EnemyUnit> first(thief);
+  for (int i = 0; i < 60 * 10 && first.Get() &&
+                  engine::Vector3::Distance(thief->transform()->position(), game.Hero()->transform()->position()) > 9;
+       ++i)
+    game.Tick();
+  ASSERT_NE(first.Get(), nullptr);
+  engine::Surface wave = Snapshot("zorrel-wave.png");
+  EXPECT_GT(CountNear(wave, Where(thief->transform()->position() + engine::Vector3(0, 0.9f, 0)), 8, engine::testing::Reddish), 40);
+
+  auto* window = game.world.FindObjectOfType<UI::UiWaveCompletedWindow>(true);
+  for (float t = 0; t < 120 && !(window->gameObject()->activeSelf() && window->Button()->interactable()); t += ShippedGame::kDt)
+    game.FightStep();
+  ASSERT_TRUE(window->gameObject()->activeSelf()) << "the first wave ended";
+  game.Seconds(0.5f);
+  engine::Surface shown = Snapshot("zorrel-wave-window.png");
+  // Overlay canvases are laid out in screen pixels: the button's pivot is where a finger goes.
+  const engine::Vector3 pivot = window->Button()->transform()->position();
+  const engine::Vector2 screen{pivot.x, pivot.y};
+  const engine::Vector2 centre = engine::FrameDrawer::ScreenToSurface(screen, shown.width(), shown.height());
+  const engine::Color green{0.2f, 0.7f, 0.3f, 1};
+  EXPECT_GT(CountNear(shown, centre, 10, [&](const engine::Color& c) { return engine::testing::NearColour(c, green); }), 100)
+      << "the button's face is drawn at its place";
+
+  auto& input = game.world.Service<engine::InputState>();
+  input.TouchDown(0, screen);
+  game.Tick();
+  input.TouchUp(0, screen);
+  game.Seconds(1);
+  EXPECT_FALSE(window->gameObject()->activeSelf()) << "the tap pressed the button: the window closed";
+  EXPECT_EQ(level.CurrentState(), Levels::Game::State::TowerDefence) << "and the next wave is on";
 }
 
 }  // namespace
