@@ -16,6 +16,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiDriver.h"
 #include "Scripts/Abilities/Health.h"
+#include "Scripts/Buildings/Base/Building.h"
 #include "Scripts/Buildings/Base/ResourceContainer.h"
 #include "Scripts/Buildings/Mines/Mine.h"
 #include "Scripts/Buildings/Mines/MineTrigger.h"
@@ -197,19 +198,41 @@ bool AutoPlayer::UseShopWindow() {
   return false;
 }
 
-bool AutoPlayer::TryVisitShop() {
+namespace {
+
+template <class Source>
+void AddShops(std::vector<engine::Component*>& shops, const Source& found) {
+  for (auto* shop : found) shops.push_back(shop);
+}
+
+}  // namespace
+
+std::vector<engine::Component*> AutoPlayer::ShopEntries() {
+  std::vector<engine::Component*> shops;
+  AddShops(shops, _scene.All<Scripts::Buildings::Shops::ArmoryTrigger>());
+  AddShops(shops, _scene.All<Scripts::Buildings::Shops::TowerUpgradeBuildingTrigger>());
+  AddShops(shops, _scene.All<Scripts::Buildings::Shops::MinionsUpgradeBuildingTrigger>());
+  AddShops(shops, _scene.All<Scripts::Buildings::Shops::PlayerUpgradeBuildingTrigger>());
+  return shops;
+}
+
+engine::Component* AutoPlayer::ShopEntryOf(const Scripts::Buildings::Base::Building& building) {
+  for (engine::Component* shop : ShopEntries())
+    for (const engine::Transform* at = shop->transform(); at != nullptr; at = at->parent())
+      if (at == building.transform()) return shop;
+  return nullptr;
+}
+
+bool AutoPlayer::TryVisitShop(engine::Component* only) {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
   if (hero->Resources().Crystals().Value() <= 0) return false;
-  std::vector<engine::Component*> shops;
-  for (auto* s : _scene.All<Scripts::Buildings::Shops::ArmoryTrigger>()) shops.push_back(s);
-  for (auto* s : _scene.All<Scripts::Buildings::Shops::TowerUpgradeBuildingTrigger>()) shops.push_back(s);
-  for (auto* s : _scene.All<Scripts::Buildings::Shops::MinionsUpgradeBuildingTrigger>()) shops.push_back(s);
-  for (auto* s : _scene.All<Scripts::Buildings::Shops::PlayerUpgradeBuildingTrigger>()) shops.push_back(s);
-  for (engine::Component* shop : shops) {
+  for (engine::Component* shop : ShopEntries()) {
+    if (only != nullptr && shop != only) continue;
     // Prices are in stock too, which grows: each shop again a while after the last visit.
     engine::Ref<engine::Component> ref(shop);
     auto visited = std::find_if(_shopsVisited.begin(), _shopsVisited.end(), [&](const auto& v) { return v.first == ref; });
-    if (!Shown(shop) || (visited != _shopsVisited.end() && _now - visited->second < kShopRevisitSeconds)) continue;
+    const double revisit = only ? kShopRevisitSeconds / 4 : kShopRevisitSeconds;
+    if (!Shown(shop) || (visited != _shopsVisited.end() && _now - visited->second < revisit)) continue;
     if (visited != _shopsVisited.end()) visited->second = _now;
     else _shopsVisited.emplace_back(ref, _now);
     _shopTab = 0;
@@ -278,9 +301,24 @@ AutoPlayer::Focus AutoPlayer::ReadFocus() {
     if (!focus.zone) focus.zone = at->GetComponent<PurchaseTrigger>();
     if (!focus.store) focus.store = at->GetComponent<Scripts::Buildings::Warehouses::Warehouse>();
     if (!focus.source) focus.source = at->GetComponent<Scripts::Sources::Source>();
+    // A building: its pad while it is not built, else its shop's entry.
+    if (const auto* building = at->GetComponent<Scripts::Buildings::Base::Building>(); building && !focus.zone && !focus.shop) {
+      if (!building->IsUnlockedAndPurchased()) focus.zone = building->PurchaseTrigger();
+      else focus.shop = ShopEntryOf(*building);
+    }
   }
   if (focus.zone && !Open(*focus.zone)) focus.zone = nullptr;
   return focus;
+}
+
+PurchaseTrigger* AutoPlayer::TrashPad() {
+  // Loot that no store takes ends up in the stack; without a trash it fills for good.
+  if (!_scene.All<Scripts::Buildings::Trash::TrashTrigger>().empty()) return nullptr;
+  for (PurchaseTrigger* zone : _scene.All<PurchaseTrigger>())
+    if (const auto* bought = zone->GetComponent<Scripts::TowerDefence::Triggers::PurchaseBuildingCallback>();
+        bought && dynamic_cast<Scripts::Buildings::Trash::Trash*>(bought->Building()) && Open(*zone))
+      return zone;
+  return nullptr;
 }
 
 void AutoPlayer::ChooseIdleGoal() {
@@ -290,7 +328,8 @@ void AutoPlayer::ChooseIdleGoal() {
   const Focus focus = ReadFocus();
   _focusZone = engine::Ref<PurchaseTrigger>(focus.zone);
   _hoard = focus.store ? static_cast<int>(focus.store->ResourceType()) : -1;
-  const bool understood = focus.wave || focus.zone || focus.store || focus.source;
+  const bool understood = focus.wave || focus.zone || focus.store || focus.source || focus.shop;
+  if (focus.shop && TryVisitShop(focus.shop)) return;
   if (focus.target && !understood && _questVisited.Get() != focus.target) {
     SetGoal(Goal::Quest, focus.target, focus.target->position(), 1.0f, "follow the tutorial");
     return;
@@ -308,6 +347,12 @@ void AutoPlayer::ChooseIdleGoal() {
   }
   if (focus.store && TryGather(focus.store->ResourceType())) return;
   if (focus.source && TryGather(focus.source->ResourceType())) return;
+  if (PurchaseTrigger* trash = TrashPad(); trash && _hoard < 0 && CanContribute(*trash)) {
+    SetGoal(Goal::PayIn, trash, ZonePoint(*trash), 0.3f, "buy the trash");
+    _focusZone = engine::Ref<PurchaseTrigger>(trash);
+    _payingFromWallets = true;
+    return;
+  }
   if (TryBuildTower()) return;
   if (TryPayFromWallets()) return;
   if (TryVisitShop()) return;
@@ -326,7 +371,7 @@ bool AutoPlayer::TryPickUpNearby() {
 
 bool AutoPlayer::TryPickUpLoose(ResourceType type, float radius) {
   Scripts::Units::Player::PlayerUnit* hero = Hero();
-  if (!hero->Inventory().HasEmptySlot()) return false;
+  if (!hero->Inventory().HasEmptySlot() || !CanPlace(type)) return false;
   const engine::Vector3 at = hero->transform()->position();
   Scripts::Idler::IdlerItem* item = nullptr;
   float best = radius;
@@ -375,6 +420,11 @@ bool AutoPlayer::TryUnloadOrPay() {
     _payingFromWallets = false;
     return true;
   }
+  for (ResourceType type : kStored)
+    if (auto* spot = carried.HasItem(type) ? SpotWanting(type) : nullptr) {
+      SetGoal(Goal::BuildSpot, spot, ZonePoint(*spot), 0.3f, "call the tower variants");
+      return true;
+    }
   // A full stack of what nothing takes is thrown away, so that gathering can go on.
   if (carried.HasEmptySlot()) return false;
   for (auto* trash : _scene.All<Scripts::Buildings::Trash::TrashTrigger>()) {
@@ -392,7 +442,20 @@ bool AutoPlayer::CanPlace(ResourceType type) {
       return true;
   for (const PurchaseTrigger* zone : _scene.All<PurchaseTrigger>())
     if (Open(*zone) && RemainingOf(*zone, type) > carried.GetItemsCount(type)) return true;
-  return false;
+  return SpotWanting(type) != nullptr;
+}
+
+Scripts::TowerDefence::Triggers::BuildTowerTrigger* AutoPlayer::SpotWanting(ResourceType type) {
+  // A build spot's variants take their price while it shows them.
+  const int held = Hero()->Inventory().GetItemsCount(type);
+  for (auto* spot : _scene.All<Scripts::TowerDefence::Triggers::BuildTowerTrigger>()) {
+    if (spot->gameObject()->IsDestroying()) continue;
+    for (auto* variant : spot->PurchaseTowerTriggers())
+      if (const PurchaseTrigger* zone = variant ? variant->GetComponent<PurchaseTrigger>() : nullptr;
+          zone && zone->Initialized() && RemainingOf(*zone, type) > held)
+        return spot;
+  }
+  return nullptr;
 }
 
 bool AutoPlayer::TryPayFromWallets() {
@@ -468,14 +531,17 @@ bool AutoPlayer::TryStartWave(bool asked) {
 
 bool AutoPlayer::TryGather() {
   // What the cheapest open zone still needs beyond the wallets, else what the emptiest store lacks.
+  // Zones cheapest first, each with what the stores lack of its price (and of the reserve).
   Scripts::Units::Player::PlayerUnit* hero = Hero();
-  const PurchaseTrigger* cheapest = nullptr;
+  std::vector<const PurchaseTrigger*> zones;
   for (const PurchaseTrigger* zone : _scene.All<PurchaseTrigger>())
-    if (Open(*zone) && (cheapest == nullptr || RemainingTotal(*zone) < RemainingTotal(*cheapest))) cheapest = zone;
-  if (cheapest)
-    for (const auto& row : cheapest->PurchaseData().CostDataList())
+    if (Open(*zone)) zones.push_back(zone);
+  std::stable_sort(zones.begin(), zones.end(),
+                   [](const PurchaseTrigger* a, const PurchaseTrigger* b) { return RemainingTotal(*a) < RemainingTotal(*b); });
+  for (const PurchaseTrigger* zone : zones)
+    for (const auto& row : zone->PurchaseData().CostDataList())
       if (row.Amount() > 0 && row.ResourceType() != ResourceType::Crystals &&
-          !hero->Resources().HasResource(row.ResourceType(), row.Amount()) && TryGather(row.ResourceType()))
+          !hero->Resources().HasResource(row.ResourceType(), row.Amount() + kReserve) && TryGather(row.ResourceType()))
         return true;
   std::vector<std::pair<float, ResourceType>> byRoom;
   for (auto* warehouse : _scene.All<Scripts::Buildings::Warehouses::Warehouse>())
@@ -566,17 +632,21 @@ bool AutoPlayer::GoalStillHolds() {
       break;
     case Goal::Mine:
       if (!target || !hero->Inventory().HasEmptySlot()) return false;
+      if (const auto* pickUp = dynamic_cast<Scripts::Buildings::Mines::MineTrigger*>(target);
+          !pickUp || !pickUp->AssignedMine() || !CanPlace(pickUp->AssignedMine()->ResourceType()))
+        return false;
       mark = hero->Inventory().GetBusySlotsCount();
       break;
     case Goal::Loose: {
       const auto* item = dynamic_cast<Scripts::Idler::IdlerItem*>(target);
-      if (!item || !item->Animate() || item->Spent() || !hero->Inventory().HasEmptySlot()) return false;
+      if (!item || !item->Animate() || item->Spent() || !hero->Inventory().HasEmptySlot() || !CanPlace(item->ResourceType()))
+        return false;
       _point = item->transform()->position();
       return _now - _goalSince < 6;
     }
     case Goal::Source: {
       const auto* source = dynamic_cast<Scripts::Sources::Source*>(target);
-      if (!source || !source->CanHit() || !hero->Inventory().HasEmptySlot()) return false;
+      if (!source || !source->CanHit() || !hero->Inventory().HasEmptySlot() || !CanPlace(source->ResourceType())) return false;
       mark = source->HitCount();
       break;
     }

@@ -25,9 +25,13 @@ class PlayerUnit;
 namespace Scripts::TowerDefence::Triggers {
 class PurchaseTrigger;
 class TowerDefenceTrigger;
+class BuildTowerTrigger;
 }  // namespace Scripts::TowerDefence::Triggers
 namespace Scripts::Buildings::Warehouses {
 class Warehouse;
+}
+namespace Scripts::Buildings::Base {
+class Building;
 }
 namespace Scripts::Sources {
 class Source;
@@ -75,6 +79,7 @@ class AutoPlayer {
     Scripts::TowerDefence::Triggers::PurchaseTrigger* zone = nullptr;
     Scripts::Buildings::Warehouses::Warehouse* store = nullptr;
     Scripts::Sources::Source* source = nullptr;
+    engine::Component* shop = nullptr;
   };
   Focus ReadFocus();
   bool CanContribute(const Scripts::TowerDefence::Triggers::PurchaseTrigger& zone);
@@ -83,10 +88,16 @@ class AutoPlayer {
   // In an open shop window: each tab, each item selected and bought while the buy button allows,
   // then closed. One press per half second, as a finger.
   bool UseShopWindow();
-  bool TryVisitShop();
+  // A shop's entry zone to walk into, any or only the one given.
+  bool TryVisitShop(engine::Component* only = nullptr);
+  std::vector<engine::Component*> ShopEntries();
+  engine::Component* ShopEntryOf(const Scripts::Buildings::Base::Building& building);
   bool TryBuildTower();
   // A carried item of the type has somewhere to go: a store with room, or a zone that wants it.
   bool CanPlace(Scripts::Money::ResourceType type);
+  // The trash's pad while there is no trash: bought like a tutorial step.
+  Scripts::TowerDefence::Triggers::PurchaseTrigger* TrashPad();
+  Scripts::TowerDefence::Triggers::BuildTowerTrigger* SpotWanting(Scripts::Money::ResourceType type);
   void Fight();
   void ChooseIdleGoal();
   bool GoalStillHolds();
