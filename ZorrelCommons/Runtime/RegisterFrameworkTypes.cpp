@@ -60,6 +60,8 @@
 #include "ZorrelCommons/Runtime/Progression/ModelLevelProgressBar.h"
 #include "ZorrelCommons/Runtime/Progression/ProgressionBuilding.h"
 #include "ZorrelCommons/Runtime/Progression/ProgressionNode.h"
+#include "ZorrelCommons/Runtime/Progression/ProgressionTypes.h"
+#include "ZorrelCommons/Runtime/QuestQueue/QuestQueueTypes.h"
 #include "ZorrelCommons/Runtime/Rope/ModelJointRope.h"
 #include "ZorrelCommons/Runtime/Rope/RopeHolderComponent.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
@@ -74,6 +76,8 @@ namespace ZorrelCommons::Runtime {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   ZorrelCore::Utils::RegisterUtilsTypes(registry);
+  Progression::RegisterProgressionTypes(registry);
+  QuestQueue::RegisterQuestQueueTypes(registry);
   registry.Component<ZorrelCore::EZTween::Commons::EZLoop>("EZLoop");
   registry.Component<Vibration::ServiceVibration>("ServiceVibration");
   ZorrelCore::MVVM::ViewModels::RegisterViewModelTypes(registry);
