@@ -64,6 +64,13 @@
 #include "ZorrelCommons/Runtime/QuestQueue/QuestQueueTypes.h"
 #include "ZorrelCommons/Runtime/Rope/ModelJointRope.h"
 #include "ZorrelCommons/Runtime/Rope/RopeHolderComponent.h"
+#include "ZorrelCommons/Runtime/Stacking/AreaHideStack.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStack.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackable.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableBatch.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableRecycler.h"
+#include "ZorrelCommons/Runtime/Stacking/StackInteractor.h"
+#include "ZorrelCommons/Runtime/Stacking/StackableDefinition.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
 #include "ZorrelCommons/Runtime/Triggers/TriggerArea.h"
 #include "ZorrelCommons/Runtime/Triggers/TriggerInvoker.h"
@@ -101,6 +108,13 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Asset<Progression::ProgressionNode>("ProgressionNode");
   registry.Component<Progression::ProgressionBuilding>("ProgressionBuilding");
   registry.Component<Progression::ModelLevelProgressBar>("ModelLevelProgressBar");
+  registry.Asset<Stacking::StackableDefinition>("StackableDefinition");
+  registry.Component<Stacking::ModelStackable>("ModelStackable");
+  registry.Component<Stacking::ModelStack>("ModelStack");
+  registry.Component<Stacking::StackInteractor>("StackInteractor");
+  registry.Component<Stacking::AreaHideStack>("AreaHideStack");
+  registry.Component<Stacking::ModelStackableRecycler>("ModelStackableRecycler");
+  registry.Component<Stacking::ModelStackableBatch>("ModelStackableBatch");
   registry.Asset<LevelFlow::GlobalServices>("GlobalServices");
   registry.Component<LevelFlow::GlobalServicesLoader>("GlobalServicesLoader");
   registry.Component<LevelFlow::ServiceLevelManager>("ServiceLevelManager");
