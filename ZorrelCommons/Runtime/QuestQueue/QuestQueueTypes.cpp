@@ -8,6 +8,7 @@
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestLootAmount.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestNodeLevel.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestRope.h"
+#include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestStack.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestTriggerVisit.h"
 #include "ZorrelCommons/Runtime/QuestQueue/ServiceQuestArrowLine.h"
 #include "ZorrelCommons/Runtime/QuestQueue/ServiceQuestArrowMesh.h"
@@ -26,6 +27,9 @@ void RegisterQuestQueueTypes(engine::TypeRegistry& registry) {
   registry.Component<Quests::QuestNodeUpgrader>("QuestNodeUpgrader");
   registry.Component<Quests::QuestRopeConnectedTo>("QuestRopeConnectedTo");
   registry.Component<Quests::QuestRopeIsAttached>("QuestRopeIsAttached");
+  registry.Component<Quests::QuestStackableBatch>("QuestStackableBatch");
+  registry.Component<Quests::QuestStackComparsion>("QuestStackComparsion");
+  registry.Component<Quests::QuestStackCount>("QuestStackCount");
   registry.Component<Quests::QuestTriggerVisit>("QuestTriggerVisit");
   registry.Component<ArrowAnchor>("ArrowAnchor");
   registry.Component<ServiceQuestArrowLine>("ServiceQuestArrowLine");
