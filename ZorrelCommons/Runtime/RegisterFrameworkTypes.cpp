@@ -66,11 +66,18 @@
 #include "ZorrelCommons/Runtime/Rope/ModelJointRope.h"
 #include "ZorrelCommons/Runtime/Rope/RopeHolderComponent.h"
 #include "ZorrelCommons/Runtime/Stacking/AreaHideStack.h"
+#include "ZorrelCommons/Runtime/Stacking/BatchWorkerSource.h"
+#include "ZorrelCommons/Runtime/Stacking/BatchWorkerTarget.h"
+#include "ZorrelCommons/Runtime/Stacking/MergerCell.h"
+#include "ZorrelCommons/Runtime/Stacking/MergerConfiguration.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStack.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackWorker.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackable.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableBatch.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableMerger.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableRecycler.h"
 #include "ZorrelCommons/Runtime/Stacking/StackInteractor.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelWorkerSpawner.h"
 #include "ZorrelCommons/Runtime/Stacking/StackableDefinition.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
 #include "ZorrelCommons/Runtime/Triggers/TriggerArea.h"
@@ -117,6 +124,13 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Stacking::AreaHideStack>("AreaHideStack");
   registry.Component<Stacking::ModelStackableRecycler>("ModelStackableRecycler");
   registry.Component<Stacking::ModelStackableBatch>("ModelStackableBatch");
+  registry.Component<Stacking::BatchWorkerSource>("BatchWorkerSource");
+  registry.Component<Stacking::BatchWorkerTarget>("BatchWorkerTarget");
+  registry.Component<Stacking::ModelStackWorker>("ModelStackWorker");
+  registry.Component<Stacking::ModelWorkerSpawner>("ModelWorkerSpawner");
+  registry.Asset<Stacking::MergerConfiguration>("MergerConfiguration");
+  registry.Component<Stacking::MergerCell>("MergerCell");
+  registry.Component<Stacking::ModelStackableMerger>("ModelStackableMerger");
   registry.Asset<LevelFlow::GlobalServices>("GlobalServices");
   registry.Component<LevelFlow::GlobalServicesLoader>("GlobalServicesLoader");
   registry.Component<LevelFlow::ServiceLevelManager>("ServiceLevelManager");

@@ -4,11 +4,10 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
+#include "ZorrelCommons/Runtime/Stacking/StackableDefinition.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ModelBehaviour.h"
 
 namespace ZorrelCommons::Runtime::Stacking {
-
-class StackableDefinition;
 
 class ModelStackable : public ZorrelCore::MVVM::ModelBehaviour {
  public:

@@ -14,6 +14,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
+#include "ZorrelCommons/Runtime/Stacking/StackableDefinition.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ModelBehaviour.h"
 
 namespace ZorrelCommons::Runtime::ZorrelCore::EZTween {
@@ -24,7 +25,6 @@ namespace ZorrelCommons::Runtime::Stacking {
 
 class ModelStack;
 class ModelStackable;
-class StackableDefinition;
 
 class ModelStackableBatch : public ZorrelCore::MVVM::ModelBehaviour {
  public:
