@@ -1,4 +1,6 @@
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestStack.h"
+#include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestMergerCondition.h"
+#include "ZorrelCommons/Runtime/Stacking/MergerCell.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,28 @@ TEST_F(QuestStackTest, APileQuestCountsItsItemsOfOneKind) {
   EXPECT_EQ(counting->Current(), 2);
   EXPECT_TRUE(counting->Done());
   EXPECT_TRUE(comparing->Done());
+}
+
+TEST_F(QuestStackTest, AMergerQuestCountsTheCellsHoldingItsKind) {
+  Stacking::StackableDefinition* gem = Kind("gem");
+  Stacking::StackableDefinition* rock = Kind("rock");
+  engine::GameObject* station = engine::GameObject::Create("Merger");
+  auto* merger = station->AddComponent<Stacking::ModelStackableMerger>();
+  for (Stacking::StackableDefinition* kind : {gem, rock, gem, static_cast<Stacking::StackableDefinition*>(nullptr)}) {
+    auto* cell = engine::GameObject::Create("Cell", station->transform())->AddComponent<Stacking::MergerCell>();
+    if (kind) cell->Push(kind->Spawn());
+  }
+  auto* quest = engine::GameObject::Create("Quest")->AddComponent<QuestMergerCondition>();
+  quest->merger = merger;
+  quest->requiredDefinition = gem;
+  quest->amount = 2;
+  EXPECT_TRUE(quest->Done());
+  quest->mode = ComparsionMode::Min;
+  quest->amount = 3;
+  EXPECT_FALSE(quest->Done());
+  quest->mode = static_cast<ComparsionMode>(7);
+  EXPECT_NE(quest->Validate().find("field 'mode'"), std::string::npos);
+  EXPECT_THROW(quest->Done(), std::logic_error);
 }
 
 }  // namespace
