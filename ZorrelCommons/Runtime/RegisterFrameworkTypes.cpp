@@ -42,9 +42,13 @@
 #include "ZorrelCommons/Runtime/Input/ServiceInputTouch.h"
 #include "ZorrelCommons/Runtime/Input/VMTouchInputLocker.h"
 #include "ZorrelCommons/Runtime/Looting/LootableDefinition.h"
+#include "ZorrelCommons/Runtime/Looting/LooterComponent.h"
 #include "ZorrelCommons/Runtime/Looting/ModelBalanceLabel.h"
+#include "ZorrelCommons/Runtime/Looting/ModelLootPile.h"
 #include "ZorrelCommons/Runtime/Looting/ModelLootable.h"
+#include "ZorrelCommons/Runtime/Looting/ModelLootableBatch.h"
 #include "ZorrelCommons/Runtime/Looting/ServiceInventory.h"
+#include "ZorrelCommons/Runtime/Looting/VMLootSpawner.h"
 #include "ZorrelCommons/Runtime/LevelFlow/GlobalServices.h"
 #include "ZorrelCommons/Runtime/LevelFlow/GlobalServicesLoader.h"
 #include "ZorrelCommons/Runtime/LevelFlow/ModelNextLevelBuilding.h"
@@ -114,6 +118,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Looting::ModelLootable>("ModelLootable");
   registry.Component<Looting::ServiceInventory>("ServiceInventory");
   registry.Component<Looting::ModelBalanceLabel>("ModelBalanceLabel");
+  registry.Component<Looting::LooterComponent>("LooterComponent");
+  registry.Component<Looting::ModelLootableBatch>("ModelLootableBatch");
+  registry.Component<Looting::ModelLootPile>("ModelLootPile");
+  registry.Component<Looting::VMLootSpawner>("VMLootSpawner");
   registry.Asset<Progression::ProgressionNode>("ProgressionNode");
   registry.Component<Progression::ProgressionBuilding>("ProgressionBuilding");
   registry.Component<Progression::ModelLevelProgressBar>("ModelLevelProgressBar");

@@ -9,6 +9,7 @@
 namespace ZorrelCommons::Runtime::Looting {
 
 class LootableDefinition;
+class LooterComponent;
 
 class ModelLootable : public ZorrelCore::MVVM::ModelBehaviour {
  public:
@@ -19,6 +20,8 @@ class ModelLootable : public ZorrelCore::MVVM::ModelBehaviour {
 
   // Its definition's Remove of itself.
   void Remove(engine::Transform* target, bool vibrate);
+  // Taken by the looter when it lies within its loot distance horizontally (strictly closer).
+  void Tick(LooterComponent& looter);
 
   void Awake() override;
 
