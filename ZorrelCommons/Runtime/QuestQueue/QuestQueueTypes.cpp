@@ -6,6 +6,7 @@
 #include "ZorrelCommons/Runtime/QuestQueue/QuestConditionalObject.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestDelay.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestLootAmount.h"
+#include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestLootableBatch.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestMergerCondition.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestNodeLevel.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestRope.h"
@@ -23,6 +24,7 @@ void RegisterQuestQueueTypes(engine::TypeRegistry& registry) {
   registry.Component<QuestConditionalObject>("QuestConditionalObject");
   registry.Component<Quests::QuestDelay>("QuestDelay");
   registry.Component<Quests::QuestLootAmount>("QuestLootAmount");
+  registry.Component<Quests::QuestLootableBatch>("QuestLootableBatch");
   registry.Component<Quests::QuestMergerCondition>("QuestMergerCondition");
   registry.Component<Quests::QuestNodeLevel>("QuestNodeLevel");
   registry.Component<Quests::QuestNodeLevelCount>("QuestNodeLevelCount");

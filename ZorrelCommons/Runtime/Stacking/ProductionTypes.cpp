@@ -1,9 +1,11 @@
 #include "ZorrelCommons/Runtime/Stacking/ProductionTypes.h"
 
 #include "Engine/Content/TypeRegistry.h"
+#include "ZorrelCommons/Runtime/Stacking/BuyerConfiguration.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelDeliveryCar.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelShowcase.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableAutoConverter.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableBuyer.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableConverter.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableSource.h"
 
@@ -15,6 +17,8 @@ void RegisterProductionTypes(engine::TypeRegistry& registry) {
   registry.Component<ModelStackableAutoConverter>("ModelStackableAutoConverter");
   registry.Component<ModelShowcase>("ModelShowcase");
   registry.Component<ModelDeliveryCar>("ModelDeliveryCar");
+  registry.Asset<BuyerConfiguration>("BuyerConfiguration");
+  registry.Component<ModelStackableBuyer>("ModelStackableBuyer");
 }
 
 }  // namespace ZorrelCommons::Runtime::Stacking

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the production buildings (producers, converters, showcase, delivery car) with the content
-// loader.
+// Registers the production buildings (producers, converters, showcase, delivery car, buyer) with the
+// content loader.
 namespace engine {
 class TypeRegistry;
 }

@@ -3,7 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "Engine/Content/AssetDatabase.h"
+#include "Engine/Content/TypeRegistry.h"
+#include "ZorrelCommons/Runtime/Looting/LootableDefinition.h"
+#include "ZorrelCommons/Runtime/Looting/ModelLootable.h"
+#include "ZorrelCommons/Runtime/Looting/ModelLootableBatch.h"
+#include "ZorrelCommons/Runtime/Stacking/BuyerConfiguration.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelDeliveryCar.h"
+#include "ZorrelCommons/Runtime/Stacking/ModelStackableBuyer.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelShowcase.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableAutoConverter.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableConverter.h"
@@ -233,6 +240,70 @@ TEST_F(ProductionTest, AShowcaseGivesItsBatchItsCapacity) {
   go->SetActive(true);
   EXPECT_EQ(shelf->Capacity().Value(), 7);
   EXPECT_TRUE(ZorrelCore::DependencyManagement::Locator::Filter<ModelShowcase>().Contains(showcase));
+}
+
+class BuyerTest : public ProductionTest {
+ protected:
+  BuyerTest() : wood(Kind("wood")), gold(Kind("gold")) {
+    world.Service<engine::TypeRegistry>().Component<Looting::ModelLootable>("ModelLootable");
+    auto& assets = world.Service<engine::AssetDatabase>();
+    auto coin = std::make_unique<Looting::LootableDefinition>();
+    coin->guid = "coin";
+    coin->lootTemplate = assets.CreateTemplate("coin-pickup", "Coin")->AddComponent<Looting::ModelLootable>();
+    coins = assets.Add("coin", std::move(coin)).Get();
+    auto prices = std::make_unique<BuyerConfiguration>();
+    prices->formulas = {{wood, 2}, {gold, 5}, {wood, 9}};
+    config = assets.Add("prices", std::move(prices)).Get();
+    buyer = engine::GameObject::Create("Buyer")->AddComponent<ModelStackableBuyer>();
+    buyer->config = config;
+  }
+
+  Looting::ModelLootableBatch* Heap() {
+    auto* heap = engine::GameObject::Create("Coins", buyer->transform())->AddComponent<Looting::ModelLootableBatch>();
+    heap->definition = coins;
+    return heap;
+  }
+
+  ModelStack* Carrying(std::vector<StackableDefinition*> kinds) {
+    ModelStack* pile = Pile({5, 0, 0}, 10);
+    for (StackableDefinition* kind : kinds) pile->Append(kind->Spawn());
+    Run(0.5f);
+    return pile;
+  }
+
+  StackableDefinition* wood;
+  StackableDefinition* gold;
+  Looting::LootableDefinition* coins = nullptr;
+  BuyerConfiguration* config = nullptr;
+  ModelStackableBuyer* buyer = nullptr;
+};
+
+TEST_F(BuyerTest, EachPassSellsTheLowestBoughtItemAtItsFirstPrice) {
+  Looting::ModelLootableBatch* heap = Heap();
+  ModelStack* pile = Carrying({Kind("stone"), gold, wood});
+  buyer->ChannelStack().Invoke(pile);
+  EXPECT_EQ(heap->Amount().Value(), 5) << "the gold, lowest of what is bought";
+  EXPECT_EQ(pile->Count(), 2);
+  buyer->ChannelStack().Invoke(pile);
+  EXPECT_EQ(heap->Amount().Value(), 7) << "wood at its first price";
+  buyer->ChannelStack().Invoke(pile);
+  EXPECT_EQ(pile->Count(), 1) << "the stone is not bought";
+  EXPECT_EQ(heap->Amount().Value(), 7);
+}
+
+TEST_F(BuyerTest, NoItemIsTakenWithoutACoinHeapOrForAPriceOfNothing) {
+  ModelStack* pile = Carrying({wood});
+  buyer->ChannelStack().Invoke(pile);
+  EXPECT_EQ(pile->Count(), 1) << "no heap to pay into";
+
+  Looting::ModelLootableBatch* heap = Heap();
+  config->formulas = {{wood, 0}};
+  EXPECT_NE(config->Validate().find("formula 0 needs a price above 0"), std::string::npos);
+  buyer->ChannelStack().Invoke(pile);
+  EXPECT_EQ(pile->Count(), 1);
+  EXPECT_EQ(heap->Amount().Value(), 0);
+  config->formulas = {{wood, 3}};
+  EXPECT_EQ(config->Validate(), "");
 }
 
 }  // namespace
