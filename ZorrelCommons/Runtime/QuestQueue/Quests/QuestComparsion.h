@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ZorrelCommons/Runtime/QuestQueue/AQuest.h"
 #include "ZorrelCommons/Runtime/ZorrelCore/MVVM/ViewModels/ComparsionMode.h"
 
 namespace ZorrelCommons::Runtime::QuestQueue::Quests {
@@ -24,5 +25,29 @@ inline bool QuestCompare(ComparsionMode mode, int value, int count, const char* 
   if (!IsComparsionMode(mode)) throw std::logic_error(error);
   return ZorrelCore::MVVM::ViewModels::Compare(mode, value, count);
 }
+
+// The base of the quests that compare one count with `count` by mode, xor invert.
+class AQuestComparsion : public AQuest {
+ public:
+  ComparsionMode mode = ComparsionMode::Exact;
+  int count = 0;
+  bool invert = false;
+
+  template <class V>
+  void Fields(V& v) {
+    AQuest::Fields(v);
+    v("mode", mode);
+    v("count", count);
+    v("invert", invert);
+  }
+
+  std::string Validate() const { return ValidateComparsionMode(mode); }
+  bool Done() override { return QuestCompare(mode, Value(), count, "Inconsistent state!") != invert; }
+
+ protected:
+  AQuestComparsion() = default;
+  // What is compared; 0 when its object is missing.
+  virtual int Value() = 0;
+};
 
 }  // namespace ZorrelCommons::Runtime::QuestQueue::Quests

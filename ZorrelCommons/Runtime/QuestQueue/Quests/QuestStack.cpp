@@ -2,19 +2,14 @@
 
 namespace ZorrelCommons::Runtime::QuestQueue::Quests {
 
-namespace {
-constexpr const char* kInconsistent = "Inconsistent state!";
-}
-
-bool QuestStackableBatch::Done() {
+int QuestStackableBatch::Value() {
   Stacking::ModelStackableBatch* b = batch.Get();
-  const int amount = b ? b->Amount().Value() : 0;
-  return QuestCompare(mode, amount, count, kInconsistent) != invert;
+  return b ? b->Amount().Value() : 0;
 }
 
-bool QuestStackComparsion::Done() {
+int QuestStackComparsion::Value() {
   const Stacking::ModelStack* pile = stack.Get();
-  return QuestCompare(mode, pile ? pile->Count() : 0, count, kInconsistent) != invert;
+  return pile ? pile->Count() : 0;
 }
 
 int QuestStackCount::Current() {

@@ -2,8 +2,6 @@
 // The quests about items: QuestStackableBatch compares a batch's Amount with count, and
 // QuestStackComparsion a carried pile's item count (each by mode, xor invert); QuestStackCount counts
 // the items of one kind on a pile up to count.
-#include <string>
-
 #include "Engine/Core/Ref.h"
 #include "ZorrelCommons/Runtime/QuestQueue/AQuest.h"
 #include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestComparsion.h"
@@ -13,44 +11,32 @@
 
 namespace ZorrelCommons::Runtime::QuestQueue::Quests {
 
-class QuestStackableBatch : public AQuest {
+class QuestStackableBatch : public AQuestComparsion {
  public:
   engine::Ref<Stacking::ModelStackableBatch> batch;
-  ComparsionMode mode = ComparsionMode::Exact;
-  int count = 0;
-  bool invert = false;
 
   template <class V>
   void Fields(V& v) {
-    AQuest::Fields(v);
+    AQuestComparsion::Fields(v);
     v("batch", batch);
-    v("mode", mode);
-    v("count", count);
-    v("invert", invert);
   }
 
-  std::string Validate() const { return ValidateComparsionMode(mode); }
-  bool Done() override;
+ protected:
+  int Value() override;
 };
 
-class QuestStackComparsion : public AQuest {
+class QuestStackComparsion : public AQuestComparsion {
  public:
   engine::Ref<Stacking::ModelStack> stack;
-  ComparsionMode mode = ComparsionMode::Exact;
-  int count = 0;
-  bool invert = false;
 
   template <class V>
   void Fields(V& v) {
-    AQuest::Fields(v);
+    AQuestComparsion::Fields(v);
     v("stack", stack);
-    v("mode", mode);
-    v("count", count);
-    v("invert", invert);
   }
 
-  std::string Validate() const { return ValidateComparsionMode(mode); }
-  bool Done() override;
+ protected:
+  int Value() override;
 };
 
 class QuestStackCount : public AQuestCount {
