@@ -8,6 +8,7 @@
 #include "ZorrelCommons/Runtime/Looting/LootableDefinition.h"
 #include "ZorrelCommons/Runtime/Looting/ModelLootable.h"
 #include "ZorrelCommons/Runtime/Looting/ModelLootableBatch.h"
+#include "ZorrelCommons/Runtime/QuestQueue/Quests/QuestLootableBatch.h"
 #include "ZorrelCommons/Runtime/Stacking/BuyerConfiguration.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelDeliveryCar.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableBuyer.h"
@@ -289,6 +290,15 @@ TEST_F(BuyerTest, EachPassSellsTheLowestBoughtItemAtItsFirstPrice) {
   buyer->ChannelStack().Invoke(pile);
   EXPECT_EQ(pile->Count(), 1) << "the stone is not bought";
   EXPECT_EQ(heap->Amount().Value(), 7);
+
+  // The quest that watches a heap counts the coins it shows.
+  auto* quest = engine::GameObject::Create("Quest")->AddComponent<QuestQueue::Quests::QuestLootableBatch>();
+  quest->batch = heap;
+  quest->mode = ZorrelCore::MVVM::ViewModels::ComparsionMode::Min;
+  quest->count = 7;
+  EXPECT_TRUE(quest->Done());
+  quest->invert = true;
+  EXPECT_FALSE(quest->Done());
 }
 
 TEST_F(BuyerTest, NoItemIsTakenWithoutACoinHeapOrForAPriceOfNothing) {
