@@ -81,6 +81,7 @@
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableMerger.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelStackableRecycler.h"
 #include "ZorrelCommons/Runtime/Stacking/StackInteractor.h"
+#include "ZorrelCommons/Runtime/Stacking/StackableBatchStock.h"
 #include "ZorrelCommons/Runtime/Stacking/ModelWorkerSpawner.h"
 #include "ZorrelCommons/Runtime/Stacking/StackableDefinition.h"
 #include "ZorrelCommons/Runtime/TransientLabel/ServiceTransientLabelSystem.h"
@@ -132,6 +133,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   registry.Component<Stacking::AreaHideStack>("AreaHideStack");
   registry.Component<Stacking::ModelStackableRecycler>("ModelStackableRecycler");
   registry.Component<Stacking::ModelStackableBatch>("ModelStackableBatch");
+  registry.Component<Stacking::StackableBatchStock>("StackableBatchStock");
   registry.Component<Stacking::BatchWorkerSource>("BatchWorkerSource");
   registry.Component<Stacking::BatchWorkerTarget>("BatchWorkerTarget");
   registry.Component<Stacking::ModelStackWorker>("ModelStackWorker");

@@ -20,7 +20,9 @@ ModelStackable* StackableDefinition::Spawn() {
 }
 
 void StackableDefinition::Remove(ModelStackable* item) {
-  if (item) PoolingExt::RemovePoolable(stackableTemplate.Get(), item);
+  // Every item came from the template; once it is gone (the world is closing) the item goes with its
+  // scene instead.
+  if (item && stackableTemplate.Get()) PoolingExt::RemovePoolable(stackableTemplate.Get(), item);
 }
 
 }  // namespace ZorrelCommons::Runtime::Stacking
