@@ -307,10 +307,9 @@ TEST_F(ServiceQuestQueueTest, AConditionalObjectGoesOnceTheChainReachesItsStep) 
   auto* now = engine::GameObject::Create("Now")->AddComponent<QuestConditionalObject>();
   auto* later = engine::GameObject::Create("Later")->AddComponent<QuestConditionalObject>();
   later->destroyStep = 1;
-  auto* queue = Queue();
   const engine::Ref<engine::GameObject> nowObject(now->gameObject());
   const engine::Ref<engine::GameObject> laterObject(later->gameObject());
-  Frame(kDt, kDt);
+  auto* queue = Queue();
   EXPECT_FALSE(nowObject.Get());
   EXPECT_TRUE(laterObject.Get());
   static_cast<QuestFlag*>(queue->CurrentQuest())->done = true;
