@@ -64,6 +64,9 @@
 #include "ZorrelCommons/Runtime/Progression/ModelLevelProgressBar.h"
 #include "ZorrelCommons/Runtime/Progression/ProgressionBuilding.h"
 #include "ZorrelCommons/Runtime/Progression/ProgressionNode.h"
+#include "ZorrelCommons/Runtime/Progression/ProgressionTypes.h"
+#include "ZorrelCommons/Runtime/QuestQueue/QuestQueueTypes.h"
+#include "ZorrelCommons/Runtime/Stacking/ProductionTypes.h"
 #include "ZorrelCommons/Runtime/Rope/ModelJointRope.h"
 #include "ZorrelCommons/Runtime/Rope/RopeHolderComponent.h"
 #include "ZorrelCommons/Runtime/Stacking/AreaHideStack.h"
@@ -93,6 +96,9 @@ namespace ZorrelCommons::Runtime {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
   ZorrelCore::Utils::RegisterUtilsTypes(registry);
+  Progression::RegisterProgressionTypes(registry);
+  QuestQueue::RegisterQuestQueueTypes(registry);
+  Stacking::RegisterProductionTypes(registry);
   registry.Component<ZorrelCore::EZTween::Commons::EZLoop>("EZLoop");
   registry.Component<Vibration::ServiceVibration>("ServiceVibration");
   ZorrelCore::MVVM::ViewModels::RegisterViewModelTypes(registry);

@@ -246,6 +246,33 @@ TEST_F(RunnerTest, TheFrameworkSamplePlaysThroughTwoLevelsOnScriptedInput) {
   EXPECT_EQ(store.Value()->GetInt("fs.experience", -1), 0);
 }
 
+TEST_F(RunnerTest, TheFrameworkSampleWorkshopSellsPlanksUpgradesByPadAndCardAndItsQuestQueueResumesOnARerun) {
+  const std::string sample = std::string(ZORREL_CONTENT_DIR) + "/FrameworkSample";
+  // Four quests: visit the workshop (30 coins), build the workbench on its pad (-20), buy the satchel
+  // card at the board (-5, and 10 experience), then carry the sawmill's planks to the market, whose
+  // coin heap the last quest watches (20 coins).
+  RunResult r = RunGame("--seconds 14 --quiet --content " + sample + " --input " + sample + "/VisitTheWorkshop.txt --store " + Store());
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  {
+    auto store = engine::SqlitePrefsStore::Open(Store());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    EXPECT_EQ(store.Value()->GetInt("fs.quests", -1), 4);
+    EXPECT_EQ(store.Value()->GetInt("node_fs-workbench", -1), 1) << "built on its pad";
+    EXPECT_EQ(store.Value()->GetInt("node_fs-satchel", -1), 1) << "bought on its card";
+    EXPECT_EQ(store.Value()->GetInt("__inventory_fs-coin", -1), 25);
+    EXPECT_EQ(store.Value()->GetInt("fs.experience", -1), 10);
+  }
+  // The rerun goes on with the fifth quest, on the way to the exit; the first four pay nothing again.
+  r = RunGame("--seconds 8 --quiet --content " + sample + " --input " + sample + "/WalkToTheExits.txt --store " + Store());
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  auto store = engine::SqlitePrefsStore::Open(Store());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  EXPECT_EQ(store.Value()->GetInt("fs.quests", -1), 5);
+  EXPECT_EQ(store.Value()->GetInt("__inventory_fs-coin", -1), 30);
+  EXPECT_EQ(store.Value()->GetInt("fs.experience", -1), 10);
+  EXPECT_EQ(store.Value()->GetInt("Level", -1), 1);
+}
+
 TEST_F(RunnerTest, AComponentThatThrowsIsPrintedTheRunGoesOnAndTheExitCodeSaysSo) {
   // A label binding whose mask is malformed throws when it gets its first value, at its start.
   std::filesystem::create_directories(_dir / "content" / "Scenes");
