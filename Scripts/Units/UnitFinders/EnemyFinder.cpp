@@ -5,7 +5,6 @@
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Abilities/DetectionRadius.h"
 #include "Scripts/Abilities/Health.h"
-#include "Scripts/Units/UnitFinders/RangeCheck.h"
 #include "Scripts/Weapons/Weapon.h"
 
 namespace Scripts::Units::UnitFinders {
@@ -28,7 +27,6 @@ bool EnemyFinder::TryFindUnit(EnemyUnit*& unit) {
   const std::vector<engine::Ref<EnemyUnit>>& enemies = registry.Items();
   float best = std::numeric_limits<float>::max();
   for (size_t i = 0; i < enemies.size(); ++i) {
-    if (SurelyBeyond(origin, positions[i], radius)) continue;
     const float distance = engine::Vector3::Distance(origin, positions[i]);
     if (!(distance <= radius && distance < best)) continue;
     EnemyUnit* enemy = enemies[i].Get();

@@ -4,7 +4,6 @@
 
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Abilities/Health.h"
-#include "Scripts/Units/UnitFinders/RangeCheck.h"
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Towers/TowerConfig.h"
 #include "Scripts/Units/Enemies/Impacts/EnemyImpactsManager.h"
@@ -32,7 +31,6 @@ bool TowerEnemyFinder::TryFindUnit(EnemyUnit*& unit) {
   const std::vector<engine::Ref<EnemyUnit>>& enemies = registry.Items();
   float best = std::numeric_limits<float>::max();
   for (size_t i = 0; i < enemies.size(); ++i) {
-    if (SurelyBeyond(origin, positions[i], radius)) continue;
     const float distance = engine::Vector3::Distance(origin, positions[i]);
     if (distance > radius || distance >= best) continue;
     EnemyUnit* enemy = enemies[i].Get();
