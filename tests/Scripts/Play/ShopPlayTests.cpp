@@ -115,6 +115,18 @@ bool Tap(ShippedGame& game, engine::Button* button) {
   return clicked;
 }
 
+// The level's walkable ground, where the shipped scene does not carry its own surface yet.
+bool WalkableGround(ShippedGame& game) {
+  if (auto* shipped = game.world.FindObjectOfType<engine::NavMeshSurface>()) return shipped->hasNavMesh();
+  engine::GameObject* navigation = engine::GameObject::Create("Ground Navigation");
+  navigation->SetActive(false);
+  auto* surface = navigation->AddComponent<engine::NavMeshSurface>();
+  surface->SetCollectColliders(true);
+  surface->SetLayerMask(1);
+  navigation->SetActive(true);
+  return surface->hasNavMesh();
+}
+
 void GiveCarried(ShippedGame& game, ResourceType type, int count) {
   Units::Player::PlayerUnit* hero = game.Hero();
   Idler::IdlerItem* item = game.Container().Resolve<Core::GameSettings>().ResourceTemplates().GetTemplate(type);
@@ -207,16 +219,7 @@ TEST(ShopPlayTest, AWorkerBoughtAtTheWorkerShopChopsWoodAndHandsItIntoTheWarehou
   auto owned = std::make_unique<ShippedGame>(store);
   ShippedGame& game = *owned;
   ASSERT_TRUE(game.BootToGame());
-  // The level's walkable ground, where the shipped scene does not carry its own surface yet.
-  if (game.world.FindObjectOfType<engine::NavMeshSurface>() == nullptr) {
-    engine::GameObject* navigation = engine::GameObject::Create("Ground Navigation");
-    navigation->SetActive(false);
-    auto* surface = navigation->AddComponent<engine::NavMeshSurface>();
-    surface->SetCollectColliders(true);
-    surface->SetLayerMask(1);
-    navigation->SetActive(true);
-    ASSERT_TRUE(surface->hasNavMesh());
-  }
+  ASSERT_TRUE(WalkableGround(game));
   ASSERT_TRUE(PadShown(game, "Worker_Shop")) << "open at load: the berries warehouse stands";
   ASSERT_TRUE(game.WalkTo(kWorkerShopPad, 0.3f));
   ASSERT_TRUE(Until(game, [&] { return store->GetInt("Building_Trigger_Worker_Shop_IsPurchased", 0) == 1; }, 6));
@@ -245,6 +248,28 @@ TEST(ShopPlayTest, AWorkerBoughtAtTheWorkerShopChopsWoodAndHandsItIntoTheWarehou
   EXPECT_EQ(mostCarried, 4);
   EXPECT_GE(wood->Resource()->CurrentValue(), 4) << "handed in, one by one";
   EXPECT_EQ(game.Hero()->Resources().Wood().Value(), wood->Resource()->CurrentValue());
+  owned.reset();
+}
+
+TEST(ShopPlayTest, BoughtGoldAndBerriesWorkersFillTheirOwnWarehousesFromRocksAndBushes) {
+  auto store = std::make_shared<engine::MemoryPrefsStore>();
+  Bought(*store, "Berries_Warehouse");
+  Bought(*store, "Gold_Warehouse");
+  store->SetInt("Gold_Minion_IsPurchased", 1);
+  store->SetInt("Berries_Minion_IsPurchased", 1);
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
+  ASSERT_TRUE(game.BootToGame());
+  ASSERT_TRUE(WalkableGround(game));
+  auto& workers = game.Container().Resolve<Minions::MinionsContainer>();
+  ASSERT_EQ(workers.AllMinions().size(), 2u);
+  Buildings::Warehouses::Warehouse* gold = game.FindWarehouse(ResourceType::Gold);
+  Buildings::Warehouses::Warehouse* berries = game.FindWarehouse(ResourceType::Berries);
+  for (float t = 0; t < 60 && (gold->Resource()->CurrentValue() < 4 || berries->Resource()->CurrentValue() < 3); t += 0.5f)
+    game.Seconds(0.5f, 1.0f / 30);
+  EXPECT_GE(gold->Resource()->CurrentValue(), 4) << "a stack of four from the rocks";
+  EXPECT_GE(berries->Resource()->CurrentValue(), 3) << "a bush's three berries";
+  EXPECT_EQ(game.FindWarehouse(ResourceType::Wood)->Resource()->CurrentValue(), 0);
   owned.reset();
 }
 
