@@ -58,6 +58,7 @@ struct WoodSpent {
       last = stock->CurrentValue();
     });
   }
+  WoodSpent(const WoodSpent&) = delete;  // the subscription holds this object
   Abilities::Resource* stock = nullptr;
   float last = 0;
   float spent = 0;
