@@ -46,6 +46,7 @@ const engine::Vector3 kTrashPad{0, 0, -13}, kTrashEntry{0, 0, -15};
 const engine::Vector3 kWorkerShopPad{8, 0, -13}, kWorkerShopEntry{8, 0, -15};
 const engine::Vector3 kHeroShopPad{-18, 0, -13}, kHeroShopEntry{-18, 0, -15};
 const engine::Vector3 kGoldWarehousePad{18, 0, -13};
+const engine::Vector3 kTowerShopEntry{-17, 0, -18.5f};
 
 std::shared_ptr<engine::MemoryPrefsStore> StoreWith(std::initializer_list<std::pair<std::string, int>> ints) {
   auto store = std::make_shared<engine::MemoryPrefsStore>();
@@ -210,6 +211,25 @@ TEST(ShopPlayTest, TheArmorySellsTheShotgunAndItsLevelForCrystalsAndPutsItAwayOn
   EXPECT_FALSE(window.IsOpened());
   EXPECT_FALSE(hero->WeaponAttack().HasWeapon()) << "the preview is put away";
   EXPECT_TRUE(InputOn(game));
+  owned.reset();
+}
+
+TEST(ShopPlayTest, TheTowerShopOpensItsWindowOnTheTwoTowerVariantsAndClosesBackToPlay) {
+  auto store = StoreWith({{"Wood_Warehouse_Received", 10}});
+  Bought(*store, "Berries_Warehouse");
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
+  ASSERT_TRUE(game.BootToGame());
+
+  ASSERT_TRUE(WalkWhenFree(game, kTowerShopEntry));
+  UiUpgradeWindow& window = Window(game);
+  ASSERT_TRUE(window.IsOpened());
+  EXPECT_EQ(window.Title()->text(), "Tower Shop");
+  EXPECT_NE(ItemButton(game, "Arrow Tower"), nullptr);
+  EXPECT_NE(ItemButton(game, "Cannon Tower"), nullptr);
+  ASSERT_TRUE(Tap(game, CloseButton(game)));
+  EXPECT_FALSE(window.IsOpened());
+  EXPECT_TRUE(Until(game, [&] { return InputOn(game); }, 2));
   owned.reset();
 }
 
