@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/CameraRig/CameraBrain.h"
@@ -279,11 +280,14 @@ BENCHMARK(BM_BusyFrame)
     ->Unit(benchmark::kMillisecond);
 
 // A building appears and goes: its carving is switched every 120 frames; the longest frame of each
-// 120 is the hitch a player would see.
+// 120 is the hitch a player would see. Frames are paced at 60 a second, as on a device, so that a
+// rebuild in the background (background = its frames of latency; 0 builds on the frame) has the
+// time it would have there.
 void BM_BusyRebuild(benchmark::State& state) {
   World world;
   LogCapture quiet;
   BusyScene scene(static_cast<int>(state.range(0)), true);
+  scene.surface->SetBackgroundBuildFrames(static_cast<int>(state.range(1)));
   for (int i = 0; i < 300; ++i) Frame(world, scene);
   double longest = 0;
   double total = 0;
@@ -300,12 +304,17 @@ void BM_BusyRebuild(benchmark::State& state) {
       worst = std::max(worst, ms);
       total += ms;
       ++frames;
+      std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     }
     longest = std::max(longest, worst);
   }
   state.counters["longest_frame_ms"] = longest;
   state.counters["mean_frame_ms"] = total / frames;
 }
-BENCHMARK(BM_BusyRebuild)->ArgName("thieves")->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_BusyRebuild)
+    ->ArgNames({"thieves", "background"})
+    ->ArgsProduct({{100}, {0, 12}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 }  // namespace

@@ -16,9 +16,10 @@
 //
 // Preparing a scene reads and checks everything (unknown keys, types and fields, wrong kinds,
 // duplicate ids, dangling references, parent loops, each type's Validate, then the registered scene
-// checks of SceneCheck.h) and builds it dormant, out of sight, before the running scene is touched; a malformed file throws ContentError naming the file, object, component
-// and field, and nothing changes. The build step then copies the prepared objects into the new scene;
-// their Awake and OnEnable run when the load's activation batch closes, sorted by ExecutionOrder.
+// checks of SceneCheck.h) and builds it dormant, out of sight, before the running scene is touched;
+// a malformed file throws ContentError naming the file, object, component and field, and nothing
+// changes. The build step then copies the prepared objects into the new scene; their Awake and
+// OnEnable run when the load's activation batch closes, sorted by ExecutionOrder.
 //
 // Build list: <content>/BuildList.json, {"scenes": ["Scenes/Boot.json", "Scenes/Game.json"]}: paths
 // relative to the content folder, build index = position. A scene's name is its file's "name" (else

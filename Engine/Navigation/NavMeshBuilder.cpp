@@ -137,7 +137,6 @@ struct Builder {
     cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = static_cast<int>(0.5f / (cfg.cs * cfg.cs));
-    cfg.mergeRegionArea = 400;
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
@@ -178,9 +177,9 @@ struct Builder {
       rcMarkConvexPolyArea(&ctx, carve.hull.data(), static_cast<int>(carve.hull.size() / 3),
                            carve.ymin - s.agentMaxClimb, carve.ymax, RC_NULL_AREA, *chf);
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail(r, "could not erode the walkable area");
-    if (!rcBuildDistanceField(&ctx, *chf)) return Fail(r, "could not build the distance field");
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-      return Fail(r, "could not build the regions");
+    // Layer regions: carved footprints cut about half as many polygons out of the ground as watershed
+    // regions do, and every path walk (the crowd's included) costs per polygon crossed.
+    if (!rcBuildLayerRegions(&ctx, *chf, 0, cfg.minRegionArea)) return Fail(r, "could not build the regions");
 
     ContoursPtr cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))

@@ -3,7 +3,7 @@
 // the transform) whose footprint, while it carves, is cut out of the navigation mesh; agents keep the
 // surface's agent radius away from it.
 //
-// Carving is a rebuild of the whole mesh in the next crowd step (see NavMeshSurface), asked when the
+// Carving is a rebuild of the whole mesh from the next crowd step (see NavMeshSurface), asked when the
 // obstacle starts or stops carving: enabled or disabled, its object activated or deactivated,
 // carving switched, or its box changed. Moving its transform does not re-carve by itself; switch it
 // off and on again once it has settled. A non-carving obstacle is left out of the mesh and agents do

@@ -34,10 +34,12 @@ void AddCollider(const Collider& collider, navigation::BuildGeometry& geometry) 
 
 }  // namespace
 
-bool NavMeshSurface::BuildNavMesh() {
+navigation::BuildSettings NavMeshSurface::Settings() const {
+  return {_agentRadius, _agentHeight, _agentMaxClimb, _agentMaxSlope, _cellSize};
+}
+
+void NavMeshSurface::Collect(navigation::BuildGeometry& geometry, Carving& carving) {
   World& world = World::Current();
-  NavMeshWorld& nav = world.Service<NavMeshWorld>();
-  navigation::BuildGeometry geometry;
   for (NavMeshSourceBox* box : world.FindObjectsOfType<NavMeshSourceBox>())
     if (box->enabled() && _layerMask.Contains(box->gameObject()->layer()))
       geometry.AddBox(box->transform()->localToWorldMatrix(), box->center(), box->size());
@@ -47,16 +49,16 @@ bool NavMeshSurface::BuildNavMesh() {
       if (c->enabled() && !c->isTrigger() && _layerMask.Contains(c->layer()) && !c->attachedRigidbody() &&
           !dynamic_cast<CharacterController*>(c))
         AddCollider(*c, geometry);
-  std::vector<NavMeshObstacle*> carving;
   for (NavMeshObstacle* obstacle : world.FindObjectsOfType<NavMeshObstacle>())
     if (obstacle->enabled() && obstacle->carving()) {
       geometry.AddCarve(obstacle->transform()->localToWorldMatrix(), obstacle->center(), obstacle->size());
-      carving.push_back(obstacle);
+      carving.emplace_back(obstacle);
     }
-
-  const navigation::BuildSettings settings{_agentRadius, _agentHeight, _agentMaxClimb, _agentMaxSlope, _cellSize};
-  navigation::BuildResult result = navigation::Build(settings, geometry);
   ++_buildCount;
+}
+
+bool NavMeshSurface::Adopt(navigation::BuildResult& result, const Carving& carving) {
+  NavMeshWorld& nav = World::Current().Service<NavMeshWorld>();
   _polygonCount = result.polygonCount;
   if (!result.mesh) {
     Debug::LogWarning(Format("NavMeshSurface '{0}': no navigation mesh: {1}", name(), result.error), this);
@@ -65,8 +67,18 @@ bool NavMeshSurface::BuildNavMesh() {
   }
   const uint64_t serial = nav.Install(this, std::move(result.mesh), _agentRadius);
   if (serial == 0) return false;
-  for (NavMeshObstacle* obstacle : carving) obstacle->_carvedIn = serial;
+  for (const Ref<NavMeshObstacle>& obstacle : carving)
+    if (NavMeshObstacle* o = obstacle.Get()) o->_carvedIn = serial;
   return true;
+}
+
+bool NavMeshSurface::BuildNavMesh() {
+  World::Current().Service<NavMeshWorld>().BuildingNow(this);
+  navigation::BuildGeometry geometry;
+  Carving carving;
+  Collect(geometry, carving);
+  navigation::BuildResult result = navigation::Build(Settings(), geometry);
+  return Adopt(result, carving);
 }
 
 std::shared_ptr<NavMeshUpdateOperation> NavMeshSurface::UpdateNavMesh() {

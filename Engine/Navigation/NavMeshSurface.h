@@ -22,15 +22,33 @@
 // asking again before then returns the same operation. A carving obstacle that is switched on or off
 // (or whose box changes) rebuilds the whole mesh the same way, once per step however many change.
 // buildCount() counts every build of this surface: BuildNavMesh, updates and re-carves.
+//
+// With _backgroundBuildFrames above 0 those rebuilds (updates and re-carves, not BuildNavMesh or the
+// build on enabling) run on a worker thread: the sources are read in the crowd step that starts the
+// build, the old mesh stays in use, and the new one replaces it exactly that many crowd steps later,
+// waiting for the worker then if it is not done, so every machine plays the same frames. One such
+// build runs at a time; requests meanwhile, and obstacles changed meanwhile, start the next one after
+// it. A build whose surface was disabled, destroyed or built again meanwhile is dropped (its update
+// operation succeeded only if the surface has a mesh).
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Physics/LayerMask.h"
 
+namespace engine::navigation {
+class BuildGeometry;
+struct BuildResult;
+struct BuildSettings;
+}  // namespace engine::navigation
+
 namespace engine {
+
+class NavMeshObstacle;
 
 class NavMeshUpdateOperation {
  public:
@@ -64,6 +82,8 @@ class NavMeshSurface : public Behaviour {
   void SetLayerMask(LayerMask mask) { _layerMask = mask; }
   bool collectColliders() const { return _collectColliders; }
   void SetCollectColliders(bool value) { _collectColliders = value; }
+  int backgroundBuildFrames() const { return _backgroundBuildFrames; }
+  void SetBackgroundBuildFrames(int frames) { _backgroundBuildFrames = frames; }
 
   // Builds now; false when no mesh came of it.
   bool BuildNavMesh();
@@ -83,12 +103,21 @@ class NavMeshSurface : public Behaviour {
     v("_cellSize", _cellSize);
     v("_layerMask", _layerMask);
     v("_collectColliders", _collectColliders);
+    v("_backgroundBuildFrames", _backgroundBuildFrames);
   }
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  friend class NavMeshWorld;
+  using Carving = std::vector<Ref<NavMeshObstacle>>;
+  navigation::BuildSettings Settings() const;
+  // Reads the sources and the carving obstacles of the loaded scenes; counts a build.
+  void Collect(navigation::BuildGeometry& geometry, Carving& carving);
+  // Makes the result the world's mesh (or, with none, removes the mesh and says why).
+  bool Adopt(navigation::BuildResult& result, const Carving& carving);
+
   float _agentRadius = 0.5f;
   float _agentHeight = 2.0f;
   float _agentMaxClimb = 0.4f;
@@ -96,6 +125,7 @@ class NavMeshSurface : public Behaviour {
   float _cellSize = 1.0f / 6.0f;
   LayerMask _layerMask = -1;
   bool _collectColliders = false;
+  int _backgroundBuildFrames = 0;
   int _buildCount = 0;
   int _polygonCount = 0;
 };

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Core/Debug.h"
@@ -80,6 +82,19 @@ struct NavMeshWorld::Impl {
   float crowdRadius = 0.5f;
   Vector3 boundsMin;
   Vector3 boundsMax;
+  uint64_t buildSteps = 0;  // RunPendingBuilds calls, the clock of background builds
+
+  // The one background build: its result is taken in the step `due`.
+  struct Background {
+    Ref<NavMeshSurface> surface;
+    std::vector<Ref<NavMeshObstacle>> carving;
+    std::vector<std::shared_ptr<NavMeshUpdateOperation>> ops;
+    std::future<navigation::BuildResult> result;
+    uint64_t due = 0;
+    bool superseded = false;
+  };
+  // Last, so that a world torn down mid-build waits for the worker before anything else goes.
+  Background background;
 
   dtCrowdAgent* Agent(const NavMeshAgent* a) const {
     return crowd && a->_crowdIndex >= 0 ? crowd->getEditableAgent(a->_crowdIndex) : nullptr;
@@ -155,6 +170,11 @@ std::shared_ptr<NavMeshUpdateOperation> NavMeshWorld::RequestUpdate(NavMeshSurfa
 }
 
 void NavMeshWorld::ObstacleChanged(NavMeshObstacle* obstacle, bool carves, bool boxChanged) {
+  // A background build read the obstacles when it started: carve again after it, whatever changed.
+  if (backgroundBuildRunning()) {
+    _recarve = true;
+    return;
+  }
   // With no mesh yet the obstacle is read when one is built.
   if (!_impl->mesh) return;
   const bool carved = obstacle->_carvedIn != 0 && obstacle->_carvedIn == _meshSerial;
@@ -162,18 +182,80 @@ void NavMeshWorld::ObstacleChanged(NavMeshObstacle* obstacle, bool carves, bool 
 }
 
 void NavMeshWorld::RunPendingBuilds() {
+  ++_impl->buildSteps;
+  FinishBackgroundBuild();
   if (_pendingUpdates.empty() && !_recarve) return;
   std::vector<PendingUpdate> updates = std::move(_pendingUpdates);
   _pendingUpdates.clear();
   bool recarve = std::exchange(_recarve, false);
   for (PendingUpdate& u : updates) {
     NavMeshSurface* surface = u.surface.Get();
+    if (surface && surface->_backgroundBuildFrames > 0) {
+      // It reads the obstacles now: the owner's re-carve comes with it.
+      if (surface == _owner.Get()) recarve = false;
+      if (!StartBackgroundBuild(surface, u.op)) _pendingUpdates.push_back(std::move(u));
+      continue;
+    }
     const bool ok = surface && surface->BuildNavMesh();
     if (surface && surface == _owner.Get()) recarve = false;
     u.op->Complete(ok);
   }
   if (recarve)
-    if (NavMeshSurface* surface = _owner.Get()) surface->BuildNavMesh();
+    if (NavMeshSurface* surface = _owner.Get()) {
+      if (surface->_backgroundBuildFrames <= 0)
+        surface->BuildNavMesh();
+      else if (!StartBackgroundBuild(surface, nullptr))
+        _recarve = true;
+    }
+}
+
+void NavMeshWorld::BuildingNow(NavMeshSurface* surface) {
+  if (backgroundBuildRunning() && _impl->background.surface.Get() == surface) _impl->background.superseded = true;
+}
+
+bool NavMeshWorld::backgroundBuildRunning() const { return _impl->background.result.valid(); }
+
+bool NavMeshWorld::StartBackgroundBuild(NavMeshSurface* surface, std::shared_ptr<NavMeshUpdateOperation> op) {
+  if (backgroundBuildRunning()) return false;
+  Impl::Background& job = _impl->background;
+  navigation::BuildGeometry geometry;
+  job.carving.clear();
+  surface->Collect(geometry, job.carving);
+  const navigation::BuildSettings settings = surface->Settings();
+  // The worker sees only its own copies: the geometry and the settings.
+  auto shared = std::make_shared<const navigation::BuildGeometry>(std::move(geometry));
+  try {
+    job.result = std::async(std::launch::async, [settings, shared] { return navigation::Build(settings, *shared); });
+  } catch (const std::system_error& e) {
+    Debug::LogWarning(Format("NavMeshSurface '{0}': no worker thread ({1}); the build runs on the frame",
+                             surface->name(), e.what()),
+                      surface);
+    std::promise<navigation::BuildResult> now;
+    now.set_value(navigation::Build(settings, *shared));
+    job.result = now.get_future();
+  }
+  job.surface = surface;
+  if (op) job.ops.push_back(std::move(op));
+  job.due = _impl->buildSteps + static_cast<uint64_t>(surface->_backgroundBuildFrames);
+  job.superseded = false;
+  return true;
+}
+
+void NavMeshWorld::FinishBackgroundBuild() {
+  Impl::Background& job = _impl->background;
+  if (!job.result.valid() || _impl->buildSteps < job.due) return;
+  navigation::BuildResult result = job.result.get();
+  NavMeshSurface* surface = job.surface.Get();
+  const std::vector<Ref<NavMeshObstacle>> carving = std::move(job.carving);
+  std::vector<std::shared_ptr<NavMeshUpdateOperation>> ops = std::move(job.ops);
+  const bool current = surface && !job.superseded && surface->isActiveAndEnabled();
+  job = Impl::Background{};
+  bool ok = false;
+  if (current)
+    ok = surface->Adopt(result, carving);
+  else
+    ok = surface && surface->hasNavMesh();
+  for (const auto& op : ops) op->Complete(ok);
 }
 
 void NavMeshUpdateOperation::Complete(bool succeeded) {

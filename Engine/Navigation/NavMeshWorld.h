@@ -4,7 +4,8 @@
 // follow are written in their headers.
 //
 // One step a frame, in the LoopPhase::Animation hook:
-//   1. pending builds: surface updates asked for, then one re-carve if an obstacle changed
+//   1. pending builds: a background build that is due replaces the mesh; surface updates asked for,
+//      then one re-carve if an obstacle changed (each on the frame, or started in the background)
 //   2. every agent in enable order: parameters pushed to the crowd, a transform moved by other code
 //      taken up, arrival checked, the last straight stretch steered
 //   3. the crowd moves (scaled delta time; skipped at 0)
@@ -46,6 +47,12 @@ class NavMeshWorld : public WorldService {
 
   void Step();
   void RunPendingBuilds();
+  // A build on the frame by surface: a background build of it still running is out of date.
+  void BuildingNow(NavMeshSurface* surface);
+  // False while another background build runs.
+  bool StartBackgroundBuild(NavMeshSurface* surface, std::shared_ptr<NavMeshUpdateOperation> op);
+  void FinishBackgroundBuild();
+  bool backgroundBuildRunning() const;
   // Makes mesh the world's (null: none) and returns its serial (0 for none).
   uint64_t Install(NavMeshSurface* owner, navigation::NavMeshPtr mesh, float agentRadius);
   void Uninstall(NavMeshSurface* owner);

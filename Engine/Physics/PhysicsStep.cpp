@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <unordered_map>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -246,9 +246,13 @@ void PhysicsWorld::DispatchCollisions() {
 // ---- triggers -----------------------------------------------------------------------------------
 
 void PhysicsWorld::UpdateTriggers() {
-  std::unordered_map<uint64_t, size_t> previous;
+  // Last step's live pairs by key, sorted for lookup; a pair found again is marked, the rest ended.
+  std::vector<std::pair<uint64_t, size_t>>& previous = _previousPairs;
+  previous.clear();
   for (size_t i = 0; i < _pairs.size(); ++i)
-    if (_pairs[i].live) previous.emplace(_pairs[i].key, i);
+    if (_pairs[i].live) previous.emplace_back(_pairs[i].key, i);
+  std::sort(previous.begin(), previous.end());
+  std::vector<bool> continued(_pairs.size(), false);
 
   std::vector<TriggerPair> found;
   std::vector<int> overlapping;
@@ -270,19 +274,19 @@ void PhysicsWorld::UpdateTriggers() {
       p.trigger = t.collider;
       p.other = At(other).collider;
       p.key = PairKey(t.serial, At(other).serial);
-      auto old = previous.find(p.key);
-      if (old != previous.end()) {
+      auto old = std::lower_bound(previous.begin(), previous.end(), std::pair<uint64_t, size_t>(p.key, 0));
+      if (old != previous.end() && old->first == p.key && !continued[old->second]) {
         p.triggerEntered = _pairs[old->second].triggerEntered;
         p.otherEntered = _pairs[old->second].otherEntered;
-        previous.erase(old);
+        continued[old->second] = true;
       }
       found.push_back(p);
     }
   }
 
   std::vector<TriggerPair> ended;
-  for (const TriggerPair& p : _pairs)
-    if (p.live && previous.count(p.key) != 0) ended.push_back(p);
+  for (size_t i = 0; i < _pairs.size(); ++i)
+    if (_pairs[i].live && !continued[i]) ended.push_back(_pairs[i]);
   _pairs.swap(found);
 
   ++_dispatching;
@@ -326,6 +330,20 @@ void PhysicsWorld::CompactPairs() {
   std::erase_if(_pairs, [](const TriggerPair& p) { return !p.live; });
 }
 
+namespace {
+// What attachedRigidbody() finds, compared by type: a cast per component of every ancestor was most
+// of the cost of a trigger callback below a parent (Rigidbody is final, so the two agree).
+Rigidbody* BodyInParent(const GameObject* go) {
+  for (const Transform* t = go->transform(); t; t = t->parent()) {
+    const GameObject* o = t->gameObject();
+    if (!o->activeInHierarchy()) continue;
+    for (const auto& c : o->components())
+      if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+  }
+  return nullptr;
+}
+}  // namespace
+
 template <class F>
 void PhysicsWorld::ForEachReceiver(Collider* self, F&& f) {
   // Handles taken before the first call, since a callback may destroy or add components. Most objects
@@ -343,7 +361,7 @@ void PhysicsWorld::ForEachReceiver(Collider* self, F&& f) {
   for (const auto& c : go->components()) add(c.get());
   // A body on another object can only be above this one: a root object needs no search.
   if (go->transform()->parent() != nullptr)
-    if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != go)
+    if (Rigidbody* body = BodyInParent(go); body && body->gameObject() != go)
       for (const auto& c : body->gameObject()->components()) add(c.get());
   for (size_t i = 0; i < count; ++i)
     if (Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get())

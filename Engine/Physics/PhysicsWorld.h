@@ -261,6 +261,7 @@ class PhysicsWorld : public WorldService {
   std::vector<Ref<SpringJoint>> _joints;
 
   std::vector<TriggerPair> _pairs;
+  std::vector<std::pair<uint64_t, size_t>> _previousPairs;  // UpdateTriggers' room, kept between steps
   int _dispatching = 0;
 
   std::vector<int> _scratchIds;

@@ -33,7 +33,7 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 // Kept for content; every dynamic body's sphere and capsule colliders are swept whatever the mode.
 enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   float mass() const { return _mass; }
   void SetMass(float mass);

@@ -1,6 +1,7 @@
 #include "Scripts/Units/EnemyUnit.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -47,12 +48,34 @@ using Enemies::States::FindResourcesState;
 using Enemies::States::RunAwayState;
 using Enemies::States::StealResourcesState;
 
+EnemyUnitRegistry::EnemyUnitRegistry(engine::World& world)
+    : _transformChanges(&engine::Transform::ChangeCount(world)) {
+  _enemies.reserve(32);
+}
+
 void EnemyUnitRegistry::Add(EnemyUnit* enemy) {
   engine::Ref<EnemyUnit> handle(enemy);
   if (std::find(_enemies.begin(), _enemies.end(), handle) == _enemies.end()) _enemies.push_back(handle);
+  _packed = false;
 }
 
-void EnemyUnitRegistry::Remove(EnemyUnit* enemy) { std::erase(_enemies, engine::Ref<EnemyUnit>(enemy)); }
+void EnemyUnitRegistry::Remove(EnemyUnit* enemy) {
+  std::erase(_enemies, engine::Ref<EnemyUnit>(enemy));
+  _packed = false;
+}
+
+const std::vector<engine::Vector3>& EnemyUnitRegistry::Positions() {
+  if (_packed && _packedAt == *_transformChanges) return _positions;
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  _positions.clear();
+  for (const engine::Ref<EnemyUnit>& handle : _enemies) {
+    const EnemyUnit* enemy = handle.Get();
+    _positions.push_back(enemy ? enemy->transform()->position() : engine::Vector3(kFar, kFar, kFar));
+  }
+  _packedAt = *_transformChanges;
+  _packed = true;
+  return _positions;
+}
 
 // Until Initialize gives the config's, the enemy has default abilities and an empty stack.
 EnemyUnit::EnemyUnit()

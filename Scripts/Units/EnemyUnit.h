@@ -2,6 +2,7 @@
 // A thieving enemy. Initialised enemies are listed in the world's EnemyUnitRegistry (AllEnemies) in
 // initialisation order until their object is destroyed. It walks to stocked containers, steals into
 // the stack on its back and runs for the nearest exit; only its three states switch its state.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -74,14 +75,22 @@ class EnemyDirectionArrowVisible;
 
 class EnemyUnitRegistry : public engine::WorldService {
  public:
-  explicit EnemyUnitRegistry(engine::World&) { _enemies.reserve(32); }
+  explicit EnemyUnitRegistry(engine::World& world);
   const std::vector<engine::Ref<EnemyUnit>>& Items() const { return _enemies; }
   void Add(EnemyUnit* enemy);
   void Remove(EnemyUnit* enemy);
   int Count() const { return static_cast<int>(_enemies.size()); }
+  // The world positions of Items(), index for index, for the target searches that scan every enemy
+  // each frame; a destroyed enemy's is infinitely far. Read again once any transform of the world
+  // has changed since, or the list has, so it is never stale.
+  const std::vector<engine::Vector3>& Positions();
 
  private:
   std::vector<engine::Ref<EnemyUnit>> _enemies;
+  std::vector<engine::Vector3> _positions;
+  const uint64_t* _transformChanges;
+  uint64_t _packedAt = 0;
+  bool _packed = false;
 };
 
 class EnemyUnit : public Base::Unit, public engine::IInjectable {

@@ -21,15 +21,18 @@ bool EnemyFinder::TryFindUnit(EnemyUnit*& unit) {
 
   const float radius = weapon->DetectionRadius().CurrentValue();
   const engine::Vector3 origin = point->position();
+  // Distances from the packed positions first: only an enemy that would be the nearest yet is looked at.
+  EnemyUnitRegistry& registry = engine::World::Current().Service<EnemyUnitRegistry>();
+  const std::vector<engine::Vector3>& positions = registry.Positions();
+  const std::vector<engine::Ref<EnemyUnit>>& enemies = registry.Items();
   float best = std::numeric_limits<float>::max();
-  for (const engine::Ref<EnemyUnit>& handle : EnemyUnit::AllEnemies()) {
-    EnemyUnit* enemy = handle.Get();
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    const float distance = engine::Vector3::Distance(origin, positions[i]);
+    if (!(distance <= radius && distance < best)) continue;
+    EnemyUnit* enemy = enemies[i].Get();
     if (enemy == nullptr || !enemy->Health().IsAlive()) continue;
-    const float distance = engine::Vector3::Distance(origin, enemy->transform()->position());
-    if (distance <= radius && distance < best) {
-      unit = enemy;
-      best = distance;
-    }
+    unit = enemy;
+    best = distance;
   }
   return unit != nullptr;
 }

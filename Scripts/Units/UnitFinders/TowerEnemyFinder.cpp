@@ -22,16 +22,20 @@ bool TowerEnemyFinder::TryFindUnit(EnemyUnit*& unit) {
   if (tower == nullptr || point == nullptr) return false;
 
   const engine::Vector3 origin = point->position();
+  const float radius = _detectionRadius->CurrentValue();
+  const TowerDefence::Towers::TowerConfig* config = tower->Config();
+  const bool skipSlowed = config != nullptr && config->SlowDown();
+  // Distances from the packed positions first: only an enemy that would be the nearest yet is looked at.
+  EnemyUnitRegistry& registry = engine::World::Current().Service<EnemyUnitRegistry>();
+  const std::vector<engine::Vector3>& positions = registry.Positions();
+  const std::vector<engine::Ref<EnemyUnit>>& enemies = registry.Items();
   float best = std::numeric_limits<float>::max();
-  const std::vector<engine::Ref<EnemyUnit>>& enemies = EnemyUnit::AllEnemies();
   for (size_t i = 0; i < enemies.size(); ++i) {
+    const float distance = engine::Vector3::Distance(origin, positions[i]);
+    if (distance > radius || distance >= best) continue;
     EnemyUnit* enemy = enemies[i].Get();
     if (enemy == nullptr || !enemy->Health().IsAlive()) continue;
-    const float distance = engine::Vector3::Distance(origin, enemy->transform()->position());
-    if (distance > _detectionRadius->CurrentValue()) continue;
-    if (distance >= best) continue;
-    const TowerDefence::Towers::TowerConfig* config = tower->Config();
-    if (config != nullptr && config->SlowDown()) {
+    if (skipSlowed) {
       const Enemies::Impacts::EnemyImpactsManager* impacts = enemy->EnemyImpactsManager();
       if (impacts != nullptr && impacts->HasSlowDown()) continue;
     }

@@ -266,6 +266,82 @@ TEST_F(NavigationTest, SwitchingAnObstacleRecarvesInTheNextStep) {
   EXPECT_EQ(surface->buildCount(), 5);
 }
 
+// ---- background builds
+
+TEST_F(NavigationTest, ABackgroundRecarveKeepsTheOldMeshUntilItsStep) {
+  NavMeshSurface* surface = BuildStandardLevel(false);
+  surface->SetBackgroundBuildFrames(3);
+  wall->SetEnabled(true);
+  world.Tick(kDt);
+  EXPECT_EQ(surface->buildCount(), 2) << "started in the next step";
+  world.Tick(kDt);
+  EXPECT_NEAR(CrossingLength(), 10.0f, 0.01f) << "the old mesh meanwhile";
+  world.Tick(kDt);
+  EXPECT_NEAR(CrossingLength(), 10.0f, 0.01f);
+  world.Tick(kDt);
+  EXPECT_GT(CrossingLength(), 13.0f) << "three steps after the start";
+  EXPECT_EQ(surface->buildCount(), 2);
+  Run(5);
+  EXPECT_EQ(surface->buildCount(), 2) << "the obstacle counts as carved";
+
+  // Switched on again while the build that uncarves it runs: carved by the build after that one.
+  wall->SetEnabled(false);
+  world.Tick(kDt);
+  wall->SetEnabled(true);
+  Run(3);
+  EXPECT_NEAR(CrossingLength(), 10.0f, 0.01f);
+  EXPECT_EQ(surface->buildCount(), 4) << "the next one starts as the first is put in";
+  Run(3);
+  EXPECT_GT(CrossingLength(), 13.0f);
+}
+
+TEST_F(NavigationTest, ABackgroundUpdateCompletesWhenItsMeshIsIn) {
+  NavMeshSurface* surface = BuildStandardLevel(false);
+  surface->SetBackgroundBuildFrames(2);
+  auto op = surface->UpdateNavMesh();
+  world.Tick(kDt);
+  EXPECT_FALSE(op->isDone());
+  auto next = surface->UpdateNavMesh();
+  EXPECT_NE(next, op) << "asked after the start: a build of its own";
+  world.Tick(kDt);
+  EXPECT_FALSE(op->isDone());
+  world.Tick(kDt);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->succeeded());
+  EXPECT_FALSE(next->isDone());
+  Run(3);
+  EXPECT_TRUE(next->isDone());
+  EXPECT_EQ(surface->buildCount(), 3);
+}
+
+TEST_F(NavigationTest, ABackgroundBuildOfASurfaceSwitchedOffMeanwhileIsDropped) {
+  NavMeshSurface* surface = BuildStandardLevel(false);
+  surface->SetBackgroundBuildFrames(2);
+  NavMeshAgent* agent = MakeAgent("Agent", {0, 0, -5});
+  auto op = surface->UpdateNavMesh();
+  world.Tick(kDt);
+  surface->SetEnabled(false);
+  Run(3);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(op->succeeded());
+  EXPECT_FALSE(surface->hasNavMesh());
+  EXPECT_FALSE(agent->isOnNavMesh());
+
+  // Enabled again meanwhile: the build on enabling stands, the older one is dropped.
+  surface->SetEnabled(true);
+  wall->SetEnabled(true);
+  world.Tick(kDt);
+  EXPECT_EQ(surface->buildCount(), 4);
+  surface->SetEnabled(false);
+  surface->SetEnabled(true);
+  EXPECT_GT(CrossingLength(), 13.0f);
+  wall->SetEnabled(false);
+  Run(2);
+  EXPECT_GT(CrossingLength(), 13.0f) << "the build from before enabling is not put in";
+  Run(4);
+  EXPECT_NEAR(CrossingLength(), 10.0f, 0.01f) << "the change meanwhile is carved after it";
+}
+
 TEST_F(NavigationTest, AnObstacleTurnsWithItsTransform) {
   MakeGround("Ground", {0, -0.5f, 0}, {20, 1, 20});
   NavMeshObstacle* wall = MakeObstacle("Wall", {0, 1, 0}, {8, 2, 1});

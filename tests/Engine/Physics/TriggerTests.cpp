@@ -228,6 +228,28 @@ TEST_F(PhysicsTriggerTest, ABodysObjectHearsAboutItsChildColliders) {
   EXPECT_EQ(log, (Log{"1: Zone enter Bumper", "Bumper enter Zone", "Cart enter Zone"}));
 }
 
+TEST_F(PhysicsTriggerTest, TheNearestBodyAboveHearsPastObjectsWithoutOne) {
+  GameObject* train = GameObject::Create("Train");
+  train->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  train->transform()->SetPosition({0, 5, 0});
+  GameObject* wagon = GameObject::Create("Wagon", train->transform());
+  wagon->AddComponent<BoxCollider>()->SetIsTrigger(true);  // components that are not a body
+  GameObject* bumper = GameObject::Create("Bumper", wagon->transform());
+  bumper->transform()->SetLocalPosition({0, -5, 0});
+  auto* sphere = bumper->AddComponent<SphereCollider>();
+  sphere->SetRadius(0.25f);
+  Record(train->transform(), log);
+  Record(wagon->transform(), log);
+  Frames(1);
+  EXPECT_EQ(log, (Log{"1: Zone enter Bumper", "Train enter Zone"}));
+
+  // A body added on the way up is the nearer one from then on.
+  log.clear();
+  wagon->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Frames(1);
+  EXPECT_EQ(log, (Log{"2: Zone stay Bumper", "Wagon stay Zone"}));
+}
+
 TEST_F(PhysicsTriggerTest, StaticCollidersAndOtherTriggersArePairsToo) {
   MakeBox("Rock", {0.5f, 0, 0}, {1, 1, 1});
   BoxCollider* area = MakeBox("Area", {-0.5f, 0, 0}, {1, 1, 1});

@@ -46,6 +46,7 @@ const engine::Vector3 kTrashPad{0, 0, -13}, kTrashEntry{0, 0, -15};
 const engine::Vector3 kWorkerShopPad{8, 0, -13}, kWorkerShopEntry{8, 0, -15};
 const engine::Vector3 kHeroShopPad{-18, 0, -13}, kHeroShopEntry{-18, 0, -15};
 const engine::Vector3 kGoldWarehousePad{18, 0, -13};
+const engine::Vector3 kTowerShopEntry{-17, 0, -18.5f};
 
 std::shared_ptr<engine::MemoryPrefsStore> StoreWith(std::initializer_list<std::pair<std::string, int>> ints) {
   auto store = std::make_shared<engine::MemoryPrefsStore>();
@@ -113,6 +114,18 @@ bool Tap(ShippedGame& game, engine::Button* button) {
   const bool clicked = engine::UiDriver::Click(button);
   game.Tick();
   return clicked;
+}
+
+// The level's walkable ground, where the shipped scene does not carry its own surface yet.
+bool WalkableGround(ShippedGame& game) {
+  if (auto* shipped = game.world.FindObjectOfType<engine::NavMeshSurface>()) return shipped->hasNavMesh();
+  engine::GameObject* navigation = engine::GameObject::Create("Ground Navigation");
+  navigation->SetActive(false);
+  auto* surface = navigation->AddComponent<engine::NavMeshSurface>();
+  surface->SetCollectColliders(true);
+  surface->SetLayerMask(1);
+  navigation->SetActive(true);
+  return surface->hasNavMesh();
 }
 
 void GiveCarried(ShippedGame& game, ResourceType type, int count) {
@@ -201,22 +214,32 @@ TEST(ShopPlayTest, TheArmorySellsTheShotgunAndItsLevelForCrystalsAndPutsItAwayOn
   owned.reset();
 }
 
+TEST(ShopPlayTest, TheTowerShopOpensItsWindowOnTheTwoTowerVariantsAndClosesBackToPlay) {
+  auto store = StoreWith({{"Wood_Warehouse_Received", 10}});
+  Bought(*store, "Berries_Warehouse");
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
+  ASSERT_TRUE(game.BootToGame());
+
+  ASSERT_TRUE(WalkWhenFree(game, kTowerShopEntry));
+  UiUpgradeWindow& window = Window(game);
+  ASSERT_TRUE(window.IsOpened());
+  EXPECT_EQ(window.Title()->text(), "Tower Shop");
+  EXPECT_NE(ItemButton(game, "Arrow Tower"), nullptr);
+  EXPECT_NE(ItemButton(game, "Cannon Tower"), nullptr);
+  ASSERT_TRUE(Tap(game, CloseButton(game)));
+  EXPECT_FALSE(window.IsOpened());
+  EXPECT_TRUE(Until(game, [&] { return InputOn(game); }, 2));
+  owned.reset();
+}
+
 TEST(ShopPlayTest, AWorkerBoughtAtTheWorkerShopChopsWoodAndHandsItIntoTheWarehouse) {
   auto store = StoreWith({{"Wood_Warehouse_Received", 15}, {"Berries_Warehouse_Received", 10}});
   Bought(*store, "Berries_Warehouse");
   auto owned = std::make_unique<ShippedGame>(store);
   ShippedGame& game = *owned;
   ASSERT_TRUE(game.BootToGame());
-  // The level's walkable ground, where the shipped scene does not carry its own surface yet.
-  if (game.world.FindObjectOfType<engine::NavMeshSurface>() == nullptr) {
-    engine::GameObject* navigation = engine::GameObject::Create("Ground Navigation");
-    navigation->SetActive(false);
-    auto* surface = navigation->AddComponent<engine::NavMeshSurface>();
-    surface->SetCollectColliders(true);
-    surface->SetLayerMask(1);
-    navigation->SetActive(true);
-    ASSERT_TRUE(surface->hasNavMesh());
-  }
+  ASSERT_TRUE(WalkableGround(game));
   ASSERT_TRUE(PadShown(game, "Worker_Shop")) << "open at load: the berries warehouse stands";
   ASSERT_TRUE(game.WalkTo(kWorkerShopPad, 0.3f));
   ASSERT_TRUE(Until(game, [&] { return store->GetInt("Building_Trigger_Worker_Shop_IsPurchased", 0) == 1; }, 6));
@@ -245,6 +268,28 @@ TEST(ShopPlayTest, AWorkerBoughtAtTheWorkerShopChopsWoodAndHandsItIntoTheWarehou
   EXPECT_EQ(mostCarried, 4);
   EXPECT_GE(wood->Resource()->CurrentValue(), 4) << "handed in, one by one";
   EXPECT_EQ(game.Hero()->Resources().Wood().Value(), wood->Resource()->CurrentValue());
+  owned.reset();
+}
+
+TEST(ShopPlayTest, BoughtGoldAndBerriesWorkersFillTheirOwnWarehousesFromRocksAndBushes) {
+  auto store = std::make_shared<engine::MemoryPrefsStore>();
+  Bought(*store, "Berries_Warehouse");
+  Bought(*store, "Gold_Warehouse");
+  store->SetInt("Gold_Minion_IsPurchased", 1);
+  store->SetInt("Berries_Minion_IsPurchased", 1);
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
+  ASSERT_TRUE(game.BootToGame());
+  ASSERT_TRUE(WalkableGround(game));
+  auto& workers = game.Container().Resolve<Minions::MinionsContainer>();
+  ASSERT_EQ(workers.AllMinions().size(), 2u);
+  Buildings::Warehouses::Warehouse* gold = game.FindWarehouse(ResourceType::Gold);
+  Buildings::Warehouses::Warehouse* berries = game.FindWarehouse(ResourceType::Berries);
+  for (float t = 0; t < 60 && (gold->Resource()->CurrentValue() < 4 || berries->Resource()->CurrentValue() < 3); t += 0.5f)
+    game.Seconds(0.5f, 1.0f / 30);
+  EXPECT_GE(gold->Resource()->CurrentValue(), 4) << "a stack of four from the rocks";
+  EXPECT_GE(berries->Resource()->CurrentValue(), 3) << "a bush's three berries";
+  EXPECT_EQ(game.FindWarehouse(ResourceType::Wood)->Resource()->CurrentValue(), 0);
   owned.reset();
 }
 

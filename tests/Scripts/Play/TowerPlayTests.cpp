@@ -20,6 +20,7 @@
 #include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Triggers/BuildTowerTrigger.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
+#include "Scripts/UI/Upgrades/TowerUpgrade.h"
 #include "Scripts/Units/Base/Configs/EnemyConfig.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Spawner/EnemyFactory.h"
@@ -58,6 +59,7 @@ struct WoodSpent {
       last = stock->CurrentValue();
     });
   }
+  WoodSpent(const WoodSpent&) = delete;  // the subscription holds this object
   Abilities::Resource* stock = nullptr;
   float last = 0;
   float spent = 0;
@@ -151,6 +153,7 @@ TEST(TowerPlayTest, TheTowerShopPadRaisesEveryPlacedArrowTowerAndSpotsBoughtEarl
     store->SetInt(std::string(key) + "_Unlocked", 1);
     store->SetInt(std::string(key) + "_IsPurchased", 1);
   }
+  store->SetInt("Arrow_Tower_Unlocked", 1);  // stored when the first of them was built
   auto owned = std::make_unique<ShippedGame>(store);
   ShippedGame& game = *owned;
   ASSERT_TRUE(game.BootToGame());
@@ -190,6 +193,14 @@ TEST(TowerPlayTest, TheTowerShopPadRaisesEveryPlacedArrowTowerAndSpotsBoughtEarl
   EXPECT_EQ(store->GetInt("Cannon_Tower_Level", 1), 1);
   EXPECT_FLOAT_EQ(wood.spent, 15);
   EXPECT_FALSE(padRef) << "the pad goes once its level is bought";
+  // The shop window's items read the same keys.
+  auto& assets = game.world.Service<engine::AssetDatabase>();
+  UI::Upgrades::TowerUpgrade* arrowItem = assets.Load<UI::Upgrades::TowerUpgrade>("upgrade.tower.arrow").Get();
+  UI::Upgrades::TowerUpgrade* cannonItem = assets.Load<UI::Upgrades::TowerUpgrade>("upgrade.tower.cannon").Get();
+  ASSERT_TRUE(arrowItem && cannonItem);
+  EXPECT_TRUE(arrowItem->IsUnlocked());
+  EXPECT_TRUE(arrowItem->IsMaxLevel(game.Container()));
+  EXPECT_FALSE(cannonItem->IsUnlocked()) << "no cannon tower built yet";
   auto* banner = Named<Buildings::Base::FakeBuilding>(game, "Arrow Tower Level 2 Banner");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->gameObject()->activeInHierarchy());

@@ -96,6 +96,24 @@ TEST_F(TowerEnemyFinderTest, AnOrdinaryTowerTargetsSlowedEnemiesAlike) {
   EXPECT_EQ(Find(), near);
 }
 
+TEST_F(TowerEnemyFinderTest, EnemiesAreSeenWhereAndAsTheyAreAtTheSearch) {
+  // Searches in one frame, nothing ticked between them: every change shows in the next search.
+  MakeTower(false);
+  EnemyUnit* thief = MakeEnemyAt("Thief", {8, 0, 0});
+  EXPECT_EQ(Find(), nullptr);
+  thief->transform()->SetPosition({3, 0, 0});
+  EXPECT_EQ(Find(), thief) << "moved into range";
+  EnemyUnit* nearer = MakeEnemyAt("Nearer", {1, 0, 0});
+  EXPECT_EQ(Find(), nearer) << "a new enemy";
+  engine::Object::DestroyImmediate(nearer->gameObject());
+  EXPECT_EQ(Find(), thief) << "a destroyed one";
+  engine::GameObject* cart = engine::GameObject::Create("Cart");
+  thief->transform()->SetParent(cart->transform(), true);
+  EXPECT_EQ(Find(), thief);
+  cart->transform()->SetPosition({4, 0, 0});
+  EXPECT_EQ(Find(), nullptr) << "carried out of range by its parent";
+}
+
 TEST_F(TowerEnemyFinderTest, NothingOnceTheTowerIsGone) {
   Tower* tower = MakeTower(false);
   MakeEnemyAt("Thief", {1, 0, 0});
