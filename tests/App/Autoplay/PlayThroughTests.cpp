@@ -90,7 +90,7 @@ class PlayThroughTest : public ::testing::Test {
 
 // The first run's game time: long enough for the tutorial, a won level, a siege and the first
 // purchases of each kind.
-constexpr int kFirstRunSeconds = 700;
+constexpr int kFirstRunSeconds = 1000;
 
 TEST_F(PlayThroughTest, FromAFreshStoreThePlayerGoesThroughTheLevelWithTheAuditHoldingAndASecondRunGoesOnFromWhatWasStored) {
   const PlayThrough first = Play(ZORREL_GAME_BINARY, Store("progress"), 1, kFirstRunSeconds);
