@@ -1,9 +1,9 @@
 # The two commands of the README. Both set up a fresh Debian machine first.
 JOBS ?= $(shell nproc)
-# A window where there is a display; else the scripted player plays the level headless for ten game
-# minutes on a fresh store of its own and prints what happens, ending with a summary.
+# A window where there is a display; else the scripted player plays the level headless for 1000 s of
+# game time on a fresh store of its own and prints what happens, ending with a summary.
 AUTOPLAY_STORE := build/autoplay.db
-PLAY_ARGS ?= $(if $(DISPLAY),--window,--headless --autoplay --quiet --seed 1 --seconds 600 --store $(AUTOPLAY_STORE))
+PLAY_ARGS ?= $(if $(DISPLAY),--window,--headless --autoplay --quiet --seed 1 --seconds 1000 --store $(AUTOPLAY_STORE))
 
 .PHONY: play test deps build bench clean
 
