@@ -30,7 +30,8 @@ using Money::ResourceType;
 TEST(PurchasePlayTest, TheBerriesWarehouseIsBoughtWithCarriedWoodFirstThenStockAndItsBushesAppear) {
   auto store = std::make_shared<engine::MemoryPrefsStore>();
   store->SetInt("Wood_Warehouse_Received", 8);
-  ShippedGame game(store);
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
   ASSERT_TRUE(game.BootToGame());
   Warehouse* wood = game.FindWarehouse(ResourceType::Wood);
   Warehouse* berries = game.FindWarehouse(ResourceType::Berries);
@@ -90,6 +91,7 @@ TEST(PurchasePlayTest, TheBerriesWarehouseIsBoughtWithCarriedWoodFirstThenStockA
   auto& input = game.Container().Resolve<Core::Services::InputService::Interfaces::IInputService>();
   for (int i = 0; i < 60 * 20 && !input.IsInputEnabled(); ++i) game.Tick();
   EXPECT_TRUE(input.IsInputEnabled()) << "input is back after the tour and the showing of what it opened";
+  owned.reset();  // the world goes here, not at the scope's end (see ShippedGame)
 }
 
 }  // namespace

@@ -20,13 +20,16 @@ using Progression::GameProgression;
 TEST(WorkerPlayTest, TheWoodWorkerIsUnlockedByItsWarehouseAndABoughtOneStartsAtItsWaitingPoint) {
   auto store = std::make_shared<engine::MemoryPrefsStore>();
   {
-    ShippedGame game(store);
+    auto owned = std::make_unique<ShippedGame>(store);
+    ShippedGame& game = *owned;
     ASSERT_TRUE(game.BootToGame());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Wood_Minion_Unlocked", 0), 1) << "the wood warehouse is built by default";
     EXPECT_TRUE(game.Container().Resolve<Minions::MinionsContainer>().AllMinions().empty()) << "not bought yet";
     engine::PlayerPrefs::SetInt("Wood_Minion_IsPurchased", 1);
+    owned.reset();
   }
-  ShippedGame game(store);
+  auto owned = std::make_unique<ShippedGame>(store);
+  ShippedGame& game = *owned;
   ASSERT_TRUE(game.BootToGame());
   Minions::Minion* worker = nullptr;
   ASSERT_TRUE(game.Container().Resolve<Minions::MinionsContainer>().TryGetMinion(Money::ResourceType::Wood, worker));
@@ -36,6 +39,7 @@ TEST(WorkerPlayTest, TheWoodWorkerIsUnlockedByItsWarehouseAndABoughtOneStartsAtI
   EXPECT_NEAR(worker->transform()->position().x, 5, 0.01f);
   EXPECT_NEAR(worker->transform()->position().z, 3, 0.01f);
   game.Seconds(1);
+  owned.reset();
 }
 
 }  // namespace
