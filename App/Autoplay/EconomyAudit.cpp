@@ -20,6 +20,9 @@
 #include "Scripts/Pickups/Pickup.h"
 #include "Scripts/Progression/GameProgression.h"
 #include "Scripts/Progression/SaveKey.h"
+#include "Scripts/Minions/Minion_Config.h"
+#include "Scripts/Progression/PlayerData.h"
+#include "Scripts/TowerDefence/Towers/Tower.h"
 #include "Scripts/TowerDefence/Triggers/PurchaseTrigger.h"
 #include "Scripts/Units/EnemyUnit.h"
 #include "Scripts/Units/Player/PlayerResources.h"
@@ -257,9 +260,33 @@ void EconomyAudit::CheckRanges(double time) {
       Fail(time, "the stock of " + container->name() + " is out of range",
            PlayLog::Fixed(stock->CurrentValue()) + " of " + PlayLog::Fixed(stock->MaxValue()));
   }
-  if (auto* hero = _scene.First<Scripts::Units::Player::PlayerUnit>(true))
+  // A tower variant's stored level (shared by its placed towers), each worker's and the hero's levels.
+  for (auto* tower : _scene.All<Scripts::TowerDefence::Towers::Tower>(true)) {
+    const Scripts::Progression::SaveKey* key = tower->SaveKey();
+    if (key == nullptr) continue;
+    const int level = Scripts::Progression::GameProgression::GetLevel(*key);
+    const int most = std::max(1, static_cast<int>(tower->Levels().size()));
+    if (level < 1 || level > most)
+      Fail(time, "the level of tower " + key->Key() + " is out of range", std::to_string(level) + " of " + std::to_string(most));
+  }
+  for (auto* worker : _scene.All<Scripts::Minions::Minion>(true)) {
+    const auto* config = worker->MinionConfig();
+    const int most = config ? static_cast<int>(config->Levels().size()) : 1;
+    if (worker->CurrentLevelId() < 1 || worker->CurrentLevelId() > most)
+      Fail(time, "the level of " + worker->name() + " is out of range",
+           std::to_string(worker->CurrentLevelId()) + " of " + std::to_string(most));
+  }
+  if (auto* hero = _scene.First<Scripts::Units::Player::PlayerUnit>(true)) {
     if (hero->Resources().Crystals().Value() < 0)
       Fail(time, "the crystals are negative", std::to_string(hero->Resources().Crystals().Value()));
+    const Scripts::Progression::PlayerData& data = hero->PlayerData();
+    if (data.CurrentSpeedLevel() < 1 || data.CurrentSpeedLevel() > std::max(1, data.GetMaxSpeedLevel()))
+      Fail(time, "the hero's speed level is out of range",
+           std::to_string(data.CurrentSpeedLevel()) + " of " + std::to_string(data.GetMaxSpeedLevel()));
+    if (data.CurrentInventoryLevel() < 1 || data.CurrentInventoryLevel() > std::max(1, data.GetMaxInventoryLevel()))
+      Fail(time, "the hero's stack level is out of range",
+           std::to_string(data.CurrentInventoryLevel()) + " of " + std::to_string(data.GetMaxInventoryLevel()));
+  }
 }
 
 void EconomyAudit::CheckPlaces(double time) {

@@ -129,6 +129,8 @@ TEST_F(EconomyAuditTest, AFlowWithoutItsNoteIsReportedWithTheRuleAndTheNumbers) 
        "the current level is out of range", "99 of"},
       {"a weapon level beyond its list", [](EconomyAuditTest&) { engine::PlayerPrefs::SetInt("Pistol_Level", 9); },
        "the level of weapon Pistol is out of range", "9 of"},
+      {"a tower level beyond its list", [](EconomyAuditTest&) { engine::PlayerPrefs::SetInt("Arrow_Tower_Level", 7); },
+       "the level of tower Arrow_Tower is out of range", "7 of 2"},
       {"a selected weapon that is none",
        [](EconomyAuditTest&) { Scripts::Progression::GameProgression::SetCurrentWeaponKey("Catapult"); },
        "the selected weapon is none of the weapons", "'Catapult'"},
