@@ -341,6 +341,8 @@ TEST_F(RunnerTest, AStoreThatCannotBeWrittenStopsTheRunAndIsKept) {
     ASSERT_TRUE(store.Ok()) << store.Error();
     store.Value()->SetString("Current_Weapon", "Bow");
   }
+  if (!testing_support::ReachableUnprivileged(ZORREL_GAME_BINARY) || !testing_support::ReachableUnprivileged(ZORREL_CONTENT_DIR))
+    GTEST_SKIP() << "the runner or its content lies in a folder an unprivileged user cannot enter";
   testing_support::GiveToUnprivileged(_dir);
   const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                         std::filesystem::perms::others_read;

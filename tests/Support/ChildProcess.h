@@ -22,6 +22,19 @@ inline bool DropPrivileges() {
   return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
+// Whether the user DropPrivileges becomes can reach the path: as root, every folder above it must let
+// others through (a checkout under a private temporary folder does not).
+inline bool ReachableUnprivileged(const std::filesystem::path& path) {
+  if (geteuid() != 0) return true;
+  std::error_code ec;
+  for (std::filesystem::path p = std::filesystem::absolute(path, ec).parent_path(); !p.empty(); p = p.parent_path()) {
+    const std::filesystem::perms mode = std::filesystem::status(p, ec).permissions();
+    if (ec || (mode & std::filesystem::perms::others_exec) == std::filesystem::perms::none) return false;
+    if (p == p.root_path()) break;
+  }
+  return true;
+}
+
 // Hands a folder tree to the user DropPrivileges becomes, so that its modes decide what it may do.
 inline void GiveToUnprivileged(const std::filesystem::path& root) {
   if (geteuid() != 0) return;
