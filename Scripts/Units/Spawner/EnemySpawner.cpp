@@ -137,6 +137,12 @@ void EnemySpawner::HandleSpawnDatas(float deltaTime) {
       // The scene's start reports such keys; should one still come up, its enemies count as spawned
       // so that the wave can end.
       const int left = count - data.SpawnedEnemiesCount;
+      // A preset that has sent all its enemies only waits out its pause: nothing is left out (a siege
+      // that ended leaves its last preset so, without its spawn point).
+      if (left <= 0) {
+        removeThis();
+        return;
+      }
       engine::Debug::LogError("EnemySpawner: no spawn point carries the key '" +
                                   (key ? key->name() : std::string("none")) + "'; " + std::to_string(left) +
                                   " enemies of the wave are left out",

@@ -108,6 +108,25 @@ TEST_F(EnemySpawnerTest, AForcedSpawnPointReplacesThePresetsOwnUntilUnset) {
   EXPECT_TRUE(Near(Enemies().back()->transform()->position(), engine::Vector3{0, 0, 20}));
 }
 
+// A siege ends while its last preset still waits out its pause, its enemies all sent: the forced spawn
+// point goes with the siege, and the waiting preset leaves quietly, with nothing left out to report.
+TEST_F(EnemySpawnerTest, APresetThatSentAllItsEnemiesLeavesQuietlyWhenItsForcedPointIsUnset) {
+  BuildAll();
+  engine::LogCapture logs;
+  enemySpawner->SetSpawnPoint(southKey);
+  auto siegeWave = std::make_unique<TowerDefence::Waves::SiegeEnemyWave>();
+  ASSERT_TRUE(engine::SetField(*siegeWave, "_enemiesArray",
+                               R"([{"_spawnCooldown":0,"_delayToStartNextEnemiesPreset":2,"_enemyGroup":[{"_enemyConfig":{"asset":"thief"},"_count":1}]}])")
+                  .Ok());
+  enemySpawner->StartWave(*siegeWave, 0);
+  Tick();
+  ASSERT_EQ(Enemies().size(), 1u);
+  enemySpawner->UnsetSpawnPoint();
+  Tick(3);
+  EXPECT_FALSE(logs.ContainsSubstring(engine::LogType::Error, "no spawn point carries")) << "nothing was left out";
+  EXPECT_EQ(Enemies().size(), 1u);
+}
+
 TEST_F(EnemySpawnerTest, TheWaveCompletesOnceOnTheLastDeathOrEscapeAfterAllWereSpawned) {
   BuildAll();
   int completed = 0, spawned = 0;
