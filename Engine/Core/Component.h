@@ -54,11 +54,21 @@ class Component : public Object {
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationQuit() {}
-  // Physics callbacks, raised on every component of both objects.
-  virtual void OnTriggerEnter(Collider*) {}
-  virtual void OnTriggerStay(Collider*) {}
-  virtual void OnTriggerExit(Collider*) {}
-  virtual void OnCollisionEnter(const Collision&) {}
+  // Physics callbacks, raised on every component of both objects. The empty defaults note that they
+  // ran, so that physics passes a component by for a callback its class does not handle (a busy
+  // scene has thousands of trigger callbacks a step, most to components that ignore them). An
+  // override therefore never calls these defaults.
+  virtual void OnTriggerEnter(Collider*) { _defaultCallbacks |= kTriggerEnterCallback; }
+  virtual void OnTriggerStay(Collider*) { _defaultCallbacks |= kTriggerStayCallback; }
+  virtual void OnTriggerExit(Collider*) { _defaultCallbacks |= kTriggerExitCallback; }
+  virtual void OnCollisionEnter(const Collision&) { _defaultCallbacks |= kCollisionEnterCallback; }
+
+  static constexpr uint8_t kTriggerEnterCallback = 1;
+  static constexpr uint8_t kTriggerStayCallback = 2;
+  static constexpr uint8_t kTriggerExitCallback = 4;
+  static constexpr uint8_t kCollisionEnterCallback = 8;
+  // True once the empty default of that physics callback has run for this component.
+  bool IgnoresCallback(uint8_t callback) const { return (_defaultCallbacks & callback) != 0; }
 
   bool awoken() const { return _awoken; }
 
@@ -71,6 +81,7 @@ class Component : public Object {
   GameObject* _gameObject = nullptr;
   bool _awoken = false;
   bool _destroyed = false;  // OnDestroy has run
+  uint8_t _defaultCallbacks = 0;
   std::unique_ptr<CancellationTokenSource> _destroySource;
 };
 

@@ -16,6 +16,8 @@ uint32_t Handles::Acquire(Object* object) {
   } else {
     slot = static_cast<uint32_t>(slots.size());
     slots.push_back(HandleSlot{});
+    s_slots = slots.data();
+    s_size = slots.size();
   }
   slots[slot].object = object;
   return slot;

@@ -33,11 +33,10 @@ class Handles {
  public:
   static uint32_t Acquire(Object* object);
   static void Release(uint32_t slot);
-  static uint32_t Generation(uint32_t slot) { return Slots()[slot].generation; }
+  static uint32_t Generation(uint32_t slot) { return s_slots[slot].generation; }
   static Object* Lookup(uint32_t slot, uint32_t generation) {
-    const std::vector<HandleSlot>& slots = Slots();
-    if (slot == 0 || slot >= slots.size()) return nullptr;
-    const HandleSlot& s = slots[slot];
+    if (slot == 0 || slot >= s_size) return nullptr;
+    const HandleSlot& s = s_slots[slot];
     return s.generation == generation ? s.object : nullptr;
   }
   static size_t LiveCount();
@@ -52,6 +51,11 @@ class Handles {
     static std::vector<uint32_t> free;
     return free;
   }
+  // Where the table's slots are now, kept by Acquire. These are constant-initialised (valid before
+  // any object exists), so a lookup is a bounds check and a load, with no guard for the table's
+  // first use; every Ref read goes through it.
+  static inline HandleSlot* s_slots = nullptr;
+  static inline size_t s_size = 0;
 };
 }  // namespace detail
 

@@ -278,6 +278,54 @@ float BoxBoxSeparation(const Shape& a, const Shape& b, Vector3& normal) {
   return bestOverlap;
 }
 
+// Whether BoxBoxSeparation(a, b) >= -epsilon, stopping at the first axis that separates by more than
+// epsilon: the separation is the least overlap over all axes, so this is the same test. When both
+// boxes lie along the world axes exactly, the edge-edge axes repeat the face axes bit for bit, and
+// the three face axes decide.
+bool BoxesTouch(const Shape& a, const Shape& b, float epsilon) {
+  const auto worldAligned = [](const Shape& s) {
+    return s.axis[0] == Vector3::right && s.axis[1] == Vector3::up && s.axis[2] == Vector3::forward;
+  };
+  Vector3 axes[15];
+  int count = 0;
+  for (int i = 0; i < 3; ++i) axes[count++] = a.axis[i];
+  if (!worldAligned(a) || !worldAligned(b)) {
+    for (int i = 0; i < 3; ++i) axes[count++] = b.axis[i];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        Vector3 c = Vector3::Cross(a.axis[i], b.axis[j]);
+        float sq = c.sqrMagnitude();
+        if (sq > 1e-6f) axes[count++] = c / std::sqrt(sq);
+      }
+  }
+  const Vector3 delta = a.center - b.center;
+  for (int n = 0; n < count; ++n) {
+    const Vector3& l = axes[n];
+    float ra = 0, rb = 0;
+    for (int i = 0; i < 3; ++i) {
+      ra += std::fabs(Vector3::Dot(a.axis[i], l)) * a.half[i];
+      rb += std::fabs(Vector3::Dot(b.axis[i], l)) * b.half[i];
+    }
+    const float overlap = ra + rb - std::fabs(Vector3::Dot(delta, l));
+    if (overlap < -epsilon) return false;
+  }
+  return true;
+}
+
+// SegmentProximity(s, p, q).distance alone, without the contact point and normal.
+float SegmentDistance(const Shape& s, const Vector3& p, const Vector3& q) {
+  if (s.kind == ShapeKind::Capsule) {
+    Vector3 c1, c2;
+    return std::sqrt(ClosestSegmentSegment(s.a, s.b, p, q, c1, c2)) - s.radius;
+  }
+  const Vector3 lp = s.ToLocal(p), lq = s.ToLocal(q);
+  const Vector3 ld = lq - lp;
+  if (ld.sqrMagnitude() < kParallelEpsilon) return BoxSdf(s.half, lp);
+  float sd;
+  MinimiseConvex([&](float x) { return BoxSdf(s.half, lp + ld * x); }, sd);
+  return sd;
+}
+
 Vector3 BoxSupport(const Shape& box, const Vector3& dir) {
   Vector3 p = box.center;
   for (int i = 0; i < 3; ++i) p += box.axis[i] * (Vector3::Dot(box.axis[i], dir) >= 0 ? box.half[i] : -box.half[i]);
@@ -457,10 +505,9 @@ bool Overlaps(const Shape& a, const Shape& b) {
     float r = a.radius + b.radius + kTouchEpsilon;
     return ClosestSegmentSegment(a.a, a.b, b.a, b.b, c1, c2) <= r * r;
   }
-  if (a.kind == ShapeKind::Capsule) return SegmentProximity(b, a.a, a.b).distance <= a.radius + kTouchEpsilon;
-  if (b.kind == ShapeKind::Capsule) return SegmentProximity(a, b.a, b.b).distance <= b.radius + kTouchEpsilon;
-  Vector3 n;
-  return BoxBoxSeparation(a, b, n) >= -kTouchEpsilon;
+  if (a.kind == ShapeKind::Capsule) return SegmentDistance(b, a.a, a.b) <= a.radius + kTouchEpsilon;
+  if (b.kind == ShapeKind::Capsule) return SegmentDistance(a, b.a, b.b) <= b.radius + kTouchEpsilon;
+  return BoxesTouch(a, b, kTouchEpsilon);
 }
 
 bool OverlapsSphere(const Shape& s, const Vector3& c, float r) {

@@ -246,16 +246,38 @@ void PhysicsWorld::DispatchCollisions() {
 // ---- triggers -----------------------------------------------------------------------------------
 
 void PhysicsWorld::UpdateTriggers() {
-  // Last step's live pairs by key, sorted for lookup; a pair found again is marked, the rest ended.
-  std::vector<std::pair<uint64_t, size_t>>& previous = _previousPairs;
-  previous.clear();
-  for (size_t i = 0; i < _pairs.size(); ++i)
-    if (_pairs[i].live) previous.emplace_back(_pairs[i].key, i);
-  std::sort(previous.begin(), previous.end());
-  std::vector<bool> continued(_pairs.size(), false);
+  // Pairs are found in one order every step: triggers by serial, then the colliders each overlaps by
+  // serial. Last step's pairs are in that order too, so a walk along them meets each continuing pair
+  // in turn. A pair whose sides swapped roles (a collider that became a trigger, or stopped being
+  // one) is out of that order and is looked up by key instead.
+  std::vector<TriggerPair>& found = _foundPairs;
+  found.clear();
+  std::vector<char>& continued = _continuedPairs;
+  continued.assign(_pairs.size(), 0);
+  std::vector<std::pair<uint64_t, size_t>>& byKey = _previousPairs;  // built only when needed
+  bool keyed = false;
+  size_t cursor = 0;
+  auto previousOf = [&](const TriggerPair& p) -> const TriggerPair* {
+    while (cursor < _pairs.size() && (!_pairs[cursor].live || _pairs[cursor].order < p.order)) ++cursor;
+    size_t at = cursor;
+    if (at >= _pairs.size() || _pairs[at].order != p.order) {
+      if (!keyed) {
+        byKey.clear();
+        for (size_t i = 0; i < _pairs.size(); ++i)
+          if (_pairs[i].live) byKey.emplace_back(_pairs[i].key, i);
+        std::sort(byKey.begin(), byKey.end());
+        keyed = true;
+      }
+      auto old = std::lower_bound(byKey.begin(), byKey.end(), std::pair<uint64_t, size_t>(p.key, 0));
+      if (old == byKey.end() || old->first != p.key) return nullptr;
+      at = old->second;
+    }
+    if (continued[at]) return nullptr;
+    continued[at] = 1;
+    return &_pairs[at];
+  };
 
-  std::vector<TriggerPair> found;
-  std::vector<int> overlapping;
+  std::vector<int>& overlapping = _overlapping;
   for (int id : _order) {
     const Entry& t = At(id);
     if (!t.trigger) continue;
@@ -274,11 +296,10 @@ void PhysicsWorld::UpdateTriggers() {
       p.trigger = t.collider;
       p.other = At(other).collider;
       p.key = PairKey(t.serial, At(other).serial);
-      auto old = std::lower_bound(previous.begin(), previous.end(), std::pair<uint64_t, size_t>(p.key, 0));
-      if (old != previous.end() && old->first == p.key && !continued[old->second]) {
-        p.triggerEntered = _pairs[old->second].triggerEntered;
-        p.otherEntered = _pairs[old->second].otherEntered;
-        continued[old->second] = true;
+      p.order = t.serial << 32 | At(other).serial;
+      if (const TriggerPair* old = previousOf(p)) {
+        p.triggerEntered = old->triggerEntered;
+        p.otherEntered = old->otherEntered;
       }
       found.push_back(p);
     }
@@ -288,6 +309,7 @@ void PhysicsWorld::UpdateTriggers() {
   for (size_t i = 0; i < _pairs.size(); ++i)
     if (_pairs[i].live && !continued[i]) ended.push_back(_pairs[i]);
   _pairs.swap(found);
+  found.clear();
 
   ++_dispatching;
   for (const TriggerPair& p : ended) {
@@ -332,27 +354,32 @@ void PhysicsWorld::CompactPairs() {
 
 namespace {
 // What attachedRigidbody() finds, compared by type: a cast per component of every ancestor was most
-// of the cost of a trigger callback below a parent (Rigidbody is final, so the two agree).
+// of the cost of a trigger callback below a parent. Rigidbody is final, and the program is one static
+// image with one type_info per type, so comparing their addresses is exact (and spares the name
+// comparison type_info's own operator makes for every component that is not a body).
 Rigidbody* BodyInParent(const GameObject* go) {
+  const std::type_info* body = &typeid(Rigidbody);
   for (const Transform* t = go->transform(); t; t = t->parent()) {
     const GameObject* o = t->gameObject();
     if (!o->activeInHierarchy()) continue;
     for (const auto& c : o->components())
-      if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+      if (&typeid(*c) == body) return static_cast<Rigidbody*>(c.get());
   }
   return nullptr;
 }
 }  // namespace
 
 template <class F>
-void PhysicsWorld::ForEachReceiver(Collider* self, F&& f) {
+void PhysicsWorld::ForEachReceiver(Collider* self, uint8_t callback, F&& f) {
   // Handles taken before the first call, since a callback may destroy or add components. Most objects
-  // have a handful of components: those fit on the stack, so a callback allocates nothing.
+  // have a handful of components: those fit on the stack, so a callback allocates nothing. A component
+  // whose class leaves this callback empty is passed by (it would do nothing).
   constexpr size_t kInline = 16;
   std::array<Ref<Component>, kInline> inlineReceivers;
   std::vector<Ref<Component>> moreReceivers;
   size_t count = 0;
   auto add = [&](Component* c) {
+    if (c->IgnoresCallback(callback)) return;
     if (count < kInline) inlineReceivers[count] = Ref<Component>(c);
     else moreReceivers.emplace_back(c);
     ++count;
@@ -370,7 +397,10 @@ void PhysicsWorld::ForEachReceiver(Collider* self, F&& f) {
 
 void PhysicsWorld::SendTrigger(TriggerCall call, Collider* self, Collider* other) {
   const Ref<Collider> otherRef(other);
-  ForEachReceiver(self, [&](Component* c) {
+  const uint8_t bit = call == TriggerCall::Enter  ? Component::kTriggerEnterCallback
+                      : call == TriggerCall::Stay ? Component::kTriggerStayCallback
+                                                  : Component::kTriggerExitCallback;
+  ForEachReceiver(self, bit, [&](Component* c) {
     Collider* o = otherRef.Get();
     if (!o) return false;
     switch (call) {
@@ -383,7 +413,7 @@ void PhysicsWorld::SendTrigger(TriggerCall call, Collider* self, Collider* other
 }
 
 void PhysicsWorld::SendCollision(Collider* self, const Collision& collision) {
-  ForEachReceiver(self, [&](Component* c) {
+  ForEachReceiver(self, Component::kCollisionEnterCallback, [&](Component* c) {
     if (!collision.collider) return false;
     ComponentErrors::Guard(c, "OnCollisionEnter", [c, &collision] { c->OnCollisionEnter(collision); });
     return true;

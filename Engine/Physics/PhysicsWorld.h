@@ -153,7 +153,8 @@ class PhysicsWorld : public WorldService {
   struct TriggerPair {
     Ref<Collider> trigger;
     Ref<Collider> other;
-    uint64_t key = 0;
+    uint64_t key = 0;    // both serials, the lower first
+    uint64_t order = 0;  // the trigger's serial, then the other's: the order pairs are found in
     bool triggerEntered = false;  // each side's enter delivered
     bool otherEntered = false;
     bool live = true;
@@ -218,7 +219,7 @@ class PhysicsWorld : public WorldService {
   enum class TriggerCall { Enter, Stay, Exit };
   void SendTrigger(TriggerCall call, Collider* self, Collider* other);
   void SendCollision(Collider* self, const Collision& collision);
-  template <class F> void ForEachReceiver(Collider* self, F&& f);
+  template <class F> void ForEachReceiver(Collider* self, uint8_t callback, F&& f);
   struct ControllerPass {
     float skin;
     float slopeCos;
@@ -261,7 +262,11 @@ class PhysicsWorld : public WorldService {
   std::vector<Ref<SpringJoint>> _joints;
 
   std::vector<TriggerPair> _pairs;
-  std::vector<std::pair<uint64_t, size_t>> _previousPairs;  // UpdateTriggers' room, kept between steps
+  // UpdateTriggers' room, kept between steps so that a step allocates nothing.
+  std::vector<std::pair<uint64_t, size_t>> _previousPairs;
+  std::vector<TriggerPair> _foundPairs;
+  std::vector<char> _continuedPairs;
+  std::vector<int> _overlapping;
   int _dispatching = 0;
 
   std::vector<int> _scratchIds;

@@ -56,6 +56,39 @@ TEST(PhysicsGeometry, SolidsAgainstSolids) {
   }
 }
 
+// The overlap test takes short cuts (it stops at the first separating axis, and boxes along the world
+// axes test three); it must answer exactly as the full separation and proximity do, touching included.
+TEST(PhysicsGeometry, OverlapAgreesWithTheFullSeparationAndProximity) {
+  uint32_t seed = 18;
+  auto next = [&seed](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  auto rotation = [&](bool aligned) {
+    return aligned ? Quaternion::identity : Quaternion::Euler(next(0, 360), next(0, 360), next(0, 360));
+  };
+  int touching = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool aligned = i % 2 == 0;
+    const Shape a = Shape::Box({next(-1, 1), next(-1, 1), next(-1, 1)}, rotation(aligned),
+                               {next(0.1f, 1), next(0.1f, 1), next(0.1f, 1)});
+    // Half of the cases lie exactly face to face along x, where only the touching allowance decides.
+    Vector3 half{next(0.1f, 1), next(0.1f, 1), next(0.1f, 1)};
+    Vector3 at{next(-2, 2), next(-2, 2), next(-2, 2)};
+    if (aligned && i % 4 == 0) at.x = a.center.x + a.half.x + half.x + (i % 8 == 0 ? 0.0f : 2e-5f);
+    const Shape b = Shape::Box(at, rotation(aligned && i % 3 != 0), half);
+    const bool full = -ShapeContact(a, b).gap >= -kTouchEpsilon;
+    EXPECT_EQ(Overlaps(a, b), full) << "boxes, case " << i;
+    touching += full ? 1 : 0;
+    const Shape capsule = Shape::Capsule(at, at + Vector3{next(-1, 1), next(-1, 1), next(-1, 1)} * (i % 5 == 0 ? 0.0f : 1.0f),
+                                         next(0.05f, 0.6f));
+    EXPECT_EQ(Overlaps(a, capsule), SegmentProximity(a, capsule.a, capsule.b).distance <= capsule.radius + kTouchEpsilon)
+        << "capsule, case " << i;
+  }
+  EXPECT_GT(touching, 400);
+  EXPECT_LT(touching, 3600);
+}
+
 TEST(PhysicsGeometry, ContactOfASphereSunkIntoABox) {
   Shape box = Shape::Box({0, 0, 0}, Quaternion::identity, {2, 1, 2});
   Contact c = ShapeContact(Shape::Sphere({0.5f, 1.3f, 0}, 0.5f), box);

@@ -259,6 +259,36 @@ TEST_F(PhysicsTriggerTest, StaticCollidersAndOtherTriggersArePairsToo) {
   EXPECT_EQ(log, expected);
 }
 
+TEST_F(PhysicsTriggerTest, APairWhoseSidesSwapRolesGoesOn) {
+  BoxCollider* area = MakeBox("Area", {0.5f, 0, 0}, {1, 1, 1});
+  Record(area, log, true);
+  Frames(1);
+  zone->SetIsTrigger(false);
+  area->SetIsTrigger(true);
+  Frames(1);
+  Log expected = Lines(1, "Zone", "enter", "Area");
+  Append(expected, Lines(2, "Area", "stay", "Zone"));
+  EXPECT_EQ(log, expected);
+}
+
+// Physics passes by the callbacks a class leaves empty; the ones it has still arrive every time.
+TEST_F(PhysicsTriggerTest, AComponentWithOnlySomeCallbacksHearsAllOfThose) {
+  class Exits : public Component {
+   public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerExit(Collider* other) override { log->push_back("exit " + other->name()); }
+  };
+  Log exits;
+  auto* listener = zone->gameObject()->AddComponent<Exits>();
+  listener->log = &exits;
+  zone->gameObject()->AddComponent<OnEnter>()->action = [&exits](Collider* c) { exits.push_back("enter " + c->name()); };
+  MakeWalker("First");
+  Frames(12);
+  MakeWalker("Second");
+  Frames(12);
+  EXPECT_EQ(exits, (Log{"enter First", "exit First", "enter Second", "exit Second"}));
+}
+
 TEST_F(PhysicsTriggerTest, LayerMatrixIgnoredPairsAndOneObjectMakeNoPairs) {
   // On the zone's own object.
   zone->gameObject()->AddComponent<SphereCollider>();
