@@ -54,8 +54,10 @@ void PhysicsWorld::Rebuild(int id, Collider& c) {
   e.bounds = physics::ShapeBounds(e.shape);
   e.pose = c.transform()->localToWorldMatrix();
   e.layer = c.gameObject()->layer();
+  if (e.trigger != c._isTrigger) ++_triggerFlips;
   e.trigger = c._isTrigger;
   e.shapeVersion = c._shapeVersion;
+  e.builtInPass = _triggerPasses;
   Bin(id);
 }
 

@@ -248,8 +248,10 @@ void PhysicsWorld::DispatchCollisions() {
 void PhysicsWorld::UpdateTriggers() {
   // Pairs are found in one order every step: triggers by serial, then the colliders each overlaps by
   // serial. Last step's pairs are in that order too, so a walk along them meets each continuing pair
-  // in turn. A pair whose sides swapped roles (a collider that became a trigger, or stopped being
-  // one) is out of that order and is looked up by key instead.
+  // in turn. Only after a collider became a trigger or stopped being one can a pair's sides have
+  // swapped roles, putting it out of that order: then a pair the walk misses is looked up by key.
+  const bool rolesChanged = _triggerFlips != _triggerFlipsSeen;
+  _triggerFlipsSeen = _triggerFlips;
   std::vector<TriggerPair>& found = _foundPairs;
   found.clear();
   std::vector<char>& continued = _continuedPairs;
@@ -261,6 +263,7 @@ void PhysicsWorld::UpdateTriggers() {
     while (cursor < _pairs.size() && (!_pairs[cursor].live || _pairs[cursor].order < p.order)) ++cursor;
     size_t at = cursor;
     if (at >= _pairs.size() || _pairs[at].order != p.order) {
+      if (!rolesChanged) return nullptr;
       if (!keyed) {
         byKey.clear();
         for (size_t i = 0; i < _pairs.size(); ++i)
@@ -277,26 +280,39 @@ void PhysicsWorld::UpdateTriggers() {
     return &_pairs[at];
   };
 
-  std::vector<int>& overlapping = _overlapping;
+  // A pair of last pass whose two shapes have not been rebuilt since it was found still overlaps: the
+  // test is a function of the two shapes alone.
+  const uint64_t pass = ++_triggerPasses;
+  auto unchangedPair = [&](uint64_t order) {
+    while (cursor < _pairs.size() && (!_pairs[cursor].live || _pairs[cursor].order < order)) ++cursor;
+    return cursor < _pairs.size() && _pairs[cursor].order == order && !continued[cursor];
+  };
+
+  std::vector<int>& candidates = _overlapping;
   for (int id : _order) {
     const Entry& t = At(id);
     if (!t.trigger) continue;
-    overlapping.clear();
+    candidates.clear();
     const Bounds region = Grown(t.bounds, physics::kTouchEpsilon);
     ForCandidates(region, [&](int other) {
       if (other == id) return;
       const Entry& e = At(other);
       if (e.trigger && e.serial < t.serial) return;  // that trigger found this pair already
       if (!Interacts(t, e) || !region.Intersects(e.bounds)) return;
-      if (physics::Overlaps(t.shape, e.shape)) overlapping.push_back(other);
+      candidates.push_back(other);
     });
-    SortBySerial(overlapping);
-    for (int other : overlapping) {
+    SortBySerial(candidates);
+    const bool triggerUnchanged = t.builtInPass + 1 < pass;
+    for (int other : candidates) {
+      const Entry& e = At(other);
+      const uint64_t order = t.serial << 32 | e.serial;
+      const bool unchanged = triggerUnchanged && e.builtInPass + 1 < pass && unchangedPair(order);
+      if (!unchanged && !physics::Overlaps(t.shape, e.shape)) continue;
       TriggerPair p;
       p.trigger = t.collider;
-      p.other = At(other).collider;
-      p.key = PairKey(t.serial, At(other).serial);
-      p.order = t.serial << 32 | At(other).serial;
+      p.other = e.collider;
+      p.key = PairKey(t.serial, e.serial);
+      p.order = order;
       if (const TriggerPair* old = previousOf(p)) {
         p.triggerEntered = old->triggerEntered;
         p.otherEntered = old->otherEntered;

@@ -78,6 +78,7 @@ void PhysicsWorld::Register(Collider& c) {
   e.handle = HandleKey(c);
   e.objectSlot = c.gameObject()->HandleSlot();
   e.controller = dynamic_cast<CharacterController*>(&c) != nullptr;
+  e.trigger = c._isTrigger;  // a new entry, not a collider that changed sides
   e.live = true;
   c._entry = id;
   ResolveBody(e, c);

@@ -139,6 +139,7 @@ class PhysicsWorld : public WorldService {
     Bounds bounds;
     Matrix4x4 pose;  // the transform the shape was built from
     uint32_t shapeVersion = 0;
+    uint64_t builtInPass = 0;  // trigger passes begun when the shape was last built
     int layer = 0;
     bool trigger = false;
     bool live = false;
@@ -265,6 +266,9 @@ class PhysicsWorld : public WorldService {
   // UpdateTriggers' room, kept between steps so that a step allocates nothing.
   std::vector<std::pair<uint64_t, size_t>> _previousPairs;
   std::vector<TriggerPair> _foundPairs;
+  uint64_t _triggerPasses = 0;
+  uint64_t _triggerFlips = 0;  // colliders that became or stopped being triggers
+  uint64_t _triggerFlipsSeen = 0;
   std::vector<char> _continuedPairs;
   std::vector<int> _overlapping;
   int _dispatching = 0;

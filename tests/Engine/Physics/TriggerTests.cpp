@@ -259,6 +259,24 @@ TEST_F(PhysicsTriggerTest, StaticCollidersAndOtherTriggersArePairsToo) {
   EXPECT_EQ(log, expected);
 }
 
+// Nothing moves: a pair that stays is not tested again, but a shape that changes is.
+TEST_F(PhysicsTriggerTest, AResizedColliderLeavesAndReentersWithoutMoving) {
+  // Off the zone's edge at (1, 1, z), 0.42 away: the bounds still meet once it shrinks, the solids not.
+  SphereCollider* ball = MakeSphere("Ball", {1.3f, 1.3f, 0}, 0.5f);
+  Record(ball, log, true);
+  Frames(3);
+  ball->SetRadius(0.35f);
+  Frames(2);
+  ball->SetRadius(0.5f);
+  Frames(1);
+  Log expected = Lines(1, "Zone", "enter", "Ball");
+  Append(expected, Lines(2, "Zone", "stay", "Ball"));
+  Append(expected, Lines(3, "Zone", "stay", "Ball"));
+  Append(expected, Lines(4, "Zone", "exit", "Ball"));
+  Append(expected, Lines(6, "Zone", "enter", "Ball"));
+  EXPECT_EQ(log, expected);
+}
+
 TEST_F(PhysicsTriggerTest, APairWhoseSidesSwapRolesGoesOn) {
   BoxCollider* area = MakeBox("Area", {0.5f, 0, 0}, {1, 1, 1});
   Record(area, log, true);
