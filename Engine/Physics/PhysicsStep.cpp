@@ -288,7 +288,7 @@ void PhysicsWorld::UpdateTriggers() {
     return cursor < _pairs.size() && _pairs[cursor].order == order && !continued[cursor];
   };
 
-  std::vector<int>& candidates = _overlapping;
+  std::vector<std::pair<uint64_t, int>>& candidates = _candidates;  // by serial
   for (int id : _order) {
     const Entry& t = At(id);
     if (!t.trigger) continue;
@@ -299,11 +299,11 @@ void PhysicsWorld::UpdateTriggers() {
       const Entry& e = At(other);
       if (e.trigger && e.serial < t.serial) return;  // that trigger found this pair already
       if (!Interacts(t, e) || !region.Intersects(e.bounds)) return;
-      candidates.push_back(other);
+      candidates.emplace_back(e.serial, other);
     });
-    SortBySerial(candidates);
+    std::sort(candidates.begin(), candidates.end());
     const bool triggerUnchanged = t.builtInPass + 1 < pass;
-    for (int other : candidates) {
+    for (const auto& [serial, other] : candidates) {
       const Entry& e = At(other);
       const uint64_t order = t.serial << 32 | e.serial;
       const bool unchanged = triggerUnchanged && e.builtInPass + 1 < pass && unchangedPair(order);

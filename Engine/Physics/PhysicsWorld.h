@@ -270,7 +270,7 @@ class PhysicsWorld : public WorldService {
   uint64_t _triggerFlips = 0;  // colliders that became or stopped being triggers
   uint64_t _triggerFlipsSeen = 0;
   std::vector<char> _continuedPairs;
-  std::vector<int> _overlapping;
+  std::vector<std::pair<uint64_t, int>> _candidates;
   int _dispatching = 0;
 
   std::vector<int> _scratchIds;
