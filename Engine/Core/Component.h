@@ -67,13 +67,17 @@ class Component : public Object {
   static constexpr uint8_t kTriggerStayCallback = 2;
   static constexpr uint8_t kTriggerExitCallback = 4;
   static constexpr uint8_t kCollisionEnterCallback = 8;
-  // True once the empty default of that physics callback has run for this component.
+  static constexpr uint8_t kUpdateCallback = 16;  // Behaviour's per-frame calls, the same way
+  static constexpr uint8_t kLateUpdateCallback = 32;
+  static constexpr uint8_t kFixedUpdateCallback = 64;
+  // True once the empty default of that callback has run for this component.
   bool IgnoresCallback(uint8_t callback) const { return (_defaultCallbacks & callback) != 0; }
 
   bool awoken() const { return _awoken; }
 
  protected:
   void DestroyNow() override;
+  void NoteDefaultCallback(uint8_t callback) { _defaultCallbacks |= callback; }
 
  private:
   friend class GameObject;
@@ -94,9 +98,12 @@ class Behaviour : public Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The world calls these every frame (or fixed step) on every behaviour; the empty defaults note
+  // that they ran, and the world passes by a behaviour whose class does not have them. An override
+  // never calls these defaults.
+  virtual void Update() { NoteDefaultCallback(kUpdateCallback); }
+  virtual void LateUpdate() { NoteDefaultCallback(kLateUpdateCallback); }
+  virtual void FixedUpdate() { NoteDefaultCallback(kFixedUpdateCallback); }
 
   bool started() const { return _started; }
 

@@ -219,14 +219,15 @@ void World::RunPendingStarts() {
   }
 }
 
-template <class F> void World::ForEachBehaviour(F&& fn) {
+template <class F> void World::ForEachBehaviour(uint8_t callback, F&& fn) {
   MergePending();
   ++_iterating;
   const size_t n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    // Only a deferred destroy marks live objects, so with none pending nobody is dying.
-    if (b && b->_started && (_pendingDestroy.empty() || !Dying(b))) fn(b);
+    // Only a deferred destroy marks live objects, so with none pending nobody is dying. A behaviour
+    // whose class leaves this callback empty is passed by.
+    if (b && b->_started && !b->IgnoresCallback(callback) && (_pendingDestroy.empty() || !Dying(b))) fn(b);
   }
   --_iterating;
   if (_iterating == 0) MergePending();
@@ -387,16 +388,19 @@ void World::Tick(float dt) {
     t.fixedTime += t.fixedDeltaTime;
     t.fixedStepsThisFrame++;
     t.inFixedTimeStep = true;
-    ForEachBehaviour([](Behaviour* b) { ComponentErrors::Guard(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachBehaviour(Component::kFixedUpdateCallback,
+                     [](Behaviour* b) { ComponentErrors::Guard(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     RunHooks(LoopPhase::FixedPhysics);
     t.inFixedTimeStep = false;
   }
 
-  ForEachBehaviour([](Behaviour* b) { ComponentErrors::Guard(b, "Update", [b] { b->Update(); }); });
+  ForEachBehaviour(Component::kUpdateCallback,
+                   [](Behaviour* b) { ComponentErrors::Guard(b, "Update", [b] { b->Update(); }); });
   RunHooks(LoopPhase::Coroutines);
   RunHooks(LoopPhase::Tweens);
   RunHooks(LoopPhase::Animation);
-  ForEachBehaviour([](Behaviour* b) { ComponentErrors::Guard(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+  ForEachBehaviour(Component::kLateUpdateCallback,
+                   [](Behaviour* b) { ComponentErrors::Guard(b, "LateUpdate", [b] { b->LateUpdate(); }); });
   RunHooks(LoopPhase::LateTweens);
   RunHooks(LoopPhase::AfterLate);
 

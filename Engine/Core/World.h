@@ -151,7 +151,7 @@ class World {
   void QueueStart(Behaviour* b);
   void RunPendingStarts();
   void RunHooks(LoopPhase phase);
-  template <class F> void ForEachBehaviour(F&& fn);
+  template <class F> void ForEachBehaviour(uint8_t callback, F&& fn);
   void MergePending();
   void NoteCreated(GameObject* go) { _batchObjects.push_back(Ref<GameObject>(go)); }
   template <class F> void ForEachComponent(F&& fn);

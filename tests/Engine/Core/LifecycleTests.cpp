@@ -284,6 +284,35 @@ TEST(FrameOrderTest, BehavioursAndHooksRunInTheDocumentedOrder) {
             "hook.AfterLate Doomed.OnDestroy hook.EndOfFrame");
 }
 
+// The world passes by the per-frame calls a class leaves empty; the ones it has arrive every frame, in
+// order with the other behaviours'.
+TEST(FrameOrderTest, ABehaviourWithOnlySomePerFrameCallsGetsThoseEveryFrame) {
+  struct Calls {
+    std::vector<std::string> log;
+  };
+  class OnlyLate : public Behaviour {
+   public:
+    Calls* calls = nullptr;
+    void LateUpdate() override { calls->log.push_back(name() + ".LateUpdate"); }
+  };
+  class OnlyFixedAndUpdate : public Behaviour {
+   public:
+    Calls* calls = nullptr;
+    void FixedUpdate() override { calls->log.push_back(name() + ".FixedUpdate"); }
+    void Update() override { calls->log.push_back(name() + ".Update"); }
+  };
+  Calls calls;
+  World world;
+  GameObject::Create("L")->AddComponent<OnlyLate>()->calls = &calls;
+  GameObject::Create("F")->AddComponent<OnlyFixedAndUpdate>()->calls = &calls;
+  GameObject::Create("L2")->AddComponent<OnlyLate>()->calls = &calls;
+  for (int i = 0; i < 3; ++i) world.Tick(kFrame);
+  std::vector<std::string> frame = {"F.FixedUpdate", "F.Update", "L.LateUpdate", "L2.LateUpdate"};
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(calls.log, expected);
+}
+
 TEST(FrameOrderTest, HooksRunByOrderAndMayAddOrRemoveHooksWhileRunning) {
   CallLog log;
   World world;
