@@ -1,6 +1,7 @@
 #include "Engine/Core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "Engine/Core/ComponentErrors.h"
@@ -53,16 +54,18 @@ World::~World() {
     _serviceOrder.pop_back();
     WorldService* raw = service.get();
     service.reset();
-    for (auto entry = _services.begin(); entry != _services.end(); ++entry)
-      if (entry->second == raw) {
-        _services.erase(entry);
-        break;
-      }
+    for (WorldService*& entry : _services)
+      if (entry == raw) entry = nullptr;
   }
   _serviceOrder.clear();
   _services.clear();
   _scenes.clear();
   _current = restore;
+}
+
+size_t detail::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 World& World::Current() {

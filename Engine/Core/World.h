@@ -67,6 +67,17 @@ class WorldService {
   virtual ~WorldService() = default;
 };
 
+namespace detail {
+// A small number per service type, handed out on its first lookup, so that finding a world's
+// service is an index into a short list (hashing the type's name each time was a measurable part
+// of a busy frame).
+size_t NextServiceSlot();
+template <class T> size_t ServiceSlot() {
+  static const size_t slot = NextServiceSlot();
+  return slot;
+}
+}  // namespace detail
+
 class World {
  public:
   explicit World(uint32_t seed = 0);
@@ -104,17 +115,18 @@ class World {
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
 
   template <class T> T& Service() {
-    auto it = _services.find(std::type_index(typeid(T)));
-    if (it != _services.end()) return static_cast<T&>(*it->second);
+    const size_t slot = detail::ServiceSlot<T>();
+    if (slot < _services.size() && _services[slot]) return static_cast<T&>(*_services[slot]);
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
-    _services.emplace(std::type_index(typeid(T)), owned.get());
+    if (slot >= _services.size()) _services.resize(slot + 1, nullptr);
+    if (!_services[slot]) _services[slot] = owned.get();
     _serviceOrder.push_back(std::move(owned));
     return ref;
   }
   template <class T> T* FindService() const {
-    auto it = _services.find(std::type_index(typeid(T)));
-    return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = detail::ServiceSlot<T>();
+    return slot < _services.size() ? static_cast<T*>(_services[slot]) : nullptr;
   }
 
   // Activation batches: while one is open, objects and components made (content loading, cloning) get
@@ -196,7 +208,7 @@ class World {
   int _batchDepth = 0;
   std::vector<Ref<GameObject>> _batchObjects;
 
-  std::unordered_map<std::type_index, WorldService*> _services;
+  std::vector<WorldService*> _services;  // by service slot
   std::vector<std::unique_ptr<WorldService>> _serviceOrder;
   bool _shuttingDown = false;
 };
