@@ -748,7 +748,9 @@ void NavMeshWorld::WriteTransform(NavMeshAgent* a, float dt) {
   if (a->_updatePosition) {
     const Vector3 p = ToVector(ag->npos);
     if (p != t->position()) t->SetPosition(p);
-    a->_lastWritten = t->position();
+    // A root's position is what was written (read back, it would rebuild the matrix the rotation
+    // below dirties again); below a parent it is read back through the parent's transform.
+    a->_lastWritten = t->parent() ? t->position() : p;
   }
   if (a->_updateRotation) {
     const Vector3 v = Flat(ToVector(ag->vel));

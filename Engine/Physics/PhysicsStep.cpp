@@ -1,7 +1,6 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 #include <typeinfo>
 #include <unordered_set>
@@ -334,14 +333,21 @@ void PhysicsWorld::UpdateTriggers() {
   }
   // No pair is added while dispatching, so indices stay valid; ended ones are marked, not erased.
   for (size_t i = 0; i < _pairs.size(); ++i) {
-    if (!_pairs[i].live || !_pairs[i].trigger || !_pairs[i].other) continue;
+    if (!_pairs[i].live) continue;
+    Collider* trigger = _pairs[i].trigger.Get();
+    Collider* other = _pairs[i].other.Get();
+    if (!trigger || !other) continue;
     TriggerCall call = _pairs[i].triggerEntered ? TriggerCall::Stay : TriggerCall::Enter;
     _pairs[i].triggerEntered = true;
-    SendTrigger(call, _pairs[i].trigger.Get(), _pairs[i].other.Get());
-    if (!_pairs[i].live || !_pairs[i].trigger || !_pairs[i].other) continue;
+    SendTrigger(call, trigger, other);
+    // The callback may have ended the pair or destroyed either side.
+    if (!_pairs[i].live) continue;
+    trigger = _pairs[i].trigger.Get();
+    other = _pairs[i].other.Get();
+    if (!trigger || !other) continue;
     call = _pairs[i].otherEntered ? TriggerCall::Stay : TriggerCall::Enter;
     _pairs[i].otherEntered = true;
-    SendTrigger(call, _pairs[i].other.Get(), _pairs[i].trigger.Get());
+    SendTrigger(call, other, trigger);
   }
   if (--_dispatching == 0) CompactPairs();
 }
@@ -388,16 +394,22 @@ Rigidbody* BodyInParent(const GameObject* go) {
 template <class F>
 void PhysicsWorld::ForEachReceiver(Collider* self, uint8_t callback, F&& f) {
   // Handles taken before the first call, since a callback may destroy or add components. Most objects
-  // have a handful of components: those fit on the stack, so a callback allocates nothing. A component
-  // whose class leaves this callback empty is passed by (it would do nothing).
+  // have a handful of components: those fit on the stack (left unset beyond those used), so a callback
+  // allocates nothing. A component whose class leaves this callback empty is passed by.
+  struct Held {
+    Component* component;
+    uint32_t slot;
+    uint32_t generation;
+  };
   constexpr size_t kInline = 16;
-  std::array<Ref<Component>, kInline> inlineReceivers;
-  std::vector<Ref<Component>> moreReceivers;
+  Held inlineReceivers[kInline];
+  std::vector<Held> moreReceivers;
   size_t count = 0;
   auto add = [&](Component* c) {
     if (c->IgnoresCallback(callback)) return;
-    if (count < kInline) inlineReceivers[count] = Ref<Component>(c);
-    else moreReceivers.emplace_back(c);
+    const Held held{c, c->HandleSlot(), c->HandleGeneration()};
+    if (count < kInline) inlineReceivers[count] = held;
+    else moreReceivers.push_back(held);
     ++count;
   };
   GameObject* go = self->gameObject();
@@ -406,9 +418,12 @@ void PhysicsWorld::ForEachReceiver(Collider* self, uint8_t callback, F&& f) {
   if (go->transform()->parent() != nullptr)
     if (Rigidbody* body = BodyInParent(go); body && body->gameObject() != go)
       for (const auto& c : body->gameObject()->components()) add(c.get());
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get())
-      if (!f(c)) return;
+  for (size_t i = 0; i < count; ++i) {
+    const Held& held = i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline];
+    // The same test a handle makes: the slot still holds that object.
+    if (detail::Handles::Lookup(held.slot, held.generation) != held.component) continue;
+    if (!f(held.component)) return;
+  }
 }
 
 void PhysicsWorld::SendTrigger(TriggerCall call, Collider* self, Collider* other) {
