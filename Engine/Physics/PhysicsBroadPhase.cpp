@@ -59,6 +59,37 @@ void PhysicsWorld::Rebuild(int id, Collider& c) {
   e.shapeVersion = c._shapeVersion;
   e.builtInPass = _triggerPasses;
   Bin(id);
+  NoteChanged(At(id));
+}
+
+void PhysicsWorld::NoteChanged(const Entry& e) {
+  _anyChanged = _triggerPasses;
+  if (e.oversized) {
+    _oversizedChanged = _triggerPasses;
+    return;
+  }
+  for (int z = e.z0; z <= e.z1; ++z)
+    for (int x = e.x0; x <= e.x1; ++x)
+      _cellChanged[static_cast<size_t>((z - _gridMinZ) * (_gridMaxX - _gridMinX + 1) + (x - _gridMinX))] =
+          _triggerPasses;
+}
+
+bool PhysicsWorld::SurroundingsUnchanged(const Entry& t, uint64_t pass) const {
+  // Changes stamped before the last pass began were seen by it.
+  auto old = [pass](uint64_t stamp) { return stamp + 1 < pass; };
+  if (!old(t.builtInPass) || !old(_rulesChanged) || !old(_oversizedChanged)) return false;
+  const Bounds region = Grown(t.bounds, physics::kTouchEpsilon);
+  const Vector3 lo = region.min(), hi = region.max();
+  const int x0 = std::max(CellOf(lo.x), _gridMinX), z0 = std::max(CellOf(lo.z), _gridMinZ);
+  const int x1 = std::min(CellOf(hi.x), _gridMaxX), z1 = std::min(CellOf(hi.z), _gridMaxZ);
+  if (x1 < x0 || z1 < z0) return true;
+  // A region the candidate walk scans as a whole list depends on everything.
+  if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerQuery) return old(_anyChanged);
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x)
+      if (!old(_cellChanged[static_cast<size_t>((z - _gridMinZ) * (_gridMaxX - _gridMinX + 1) + (x - _gridMinX))]))
+        return false;
+  return true;
 }
 
 void PhysicsWorld::Bin(int id) {
@@ -101,6 +132,7 @@ bool PhysicsWorld::GridCovers(int x0, int z0, int x1, int z1) {
     for (int x = _gridMinX; x <= _gridMaxX; ++x)
       grown[static_cast<size_t>((z - nz0) * width + (x - nx0))] = std::move(Cell(x, z));
   _grid.swap(grown);
+  _cellChanged.assign(_grid.size(), _triggerPasses);  // every cell counts as changed
   _gridMinX = nx0;
   _gridMinZ = nz0;
   _gridMaxX = nx1;
@@ -110,6 +142,7 @@ bool PhysicsWorld::GridCovers(int x0, int z0, int x1, int z1) {
 
 void PhysicsWorld::Unbin(int id) {
   Entry& e = At(id);
+  NoteChanged(e);
   if (e.oversized) {
     std::erase(_oversized, id);
     e.oversized = false;

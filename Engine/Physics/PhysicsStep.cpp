@@ -291,6 +291,17 @@ void PhysicsWorld::UpdateTriggers() {
   for (int id : _order) {
     const Entry& t = At(id);
     if (!t.trigger) continue;
+    if (SurroundingsUnchanged(t, pass)) {
+      // Nothing it could meet came, went or changed, and neither did it: last pass's pairs stand.
+      const uint64_t first = t.serial << 32;
+      while (cursor < _pairs.size() && _pairs[cursor].order < first) ++cursor;
+      for (; cursor < _pairs.size() && (_pairs[cursor].order >> 32) == t.serial; ++cursor) {
+        if (!_pairs[cursor].live || continued[cursor]) continue;
+        continued[cursor] = 1;
+        found.push_back(_pairs[cursor]);
+      }
+      continue;
+    }
     candidates.clear();
     const Bounds region = Grown(t.bounds, physics::kTouchEpsilon);
     ForCandidates(region, [&](int other) {

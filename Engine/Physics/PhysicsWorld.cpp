@@ -36,6 +36,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   };
   set(_layerCollides[layer1], layer2);
   set(_layerCollides[layer2], layer1);
+  _rulesChanged = _triggerPasses;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
@@ -51,6 +52,7 @@ void PhysicsWorld::IgnoreCollision(const Collider* a, const Collider* b, bool ig
   std::pair<uint64_t, uint64_t> key = std::minmax(HandleKey(*a), HandleKey(*b));
   if (ignore) _ignoredPairs.insert(key);
   else _ignoredPairs.erase(key);
+  _rulesChanged = _triggerPasses;
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) const {
@@ -81,7 +83,10 @@ void PhysicsWorld::Register(Collider& c) {
   e.trigger = c._isTrigger;  // a new entry, not a collider that changed sides
   e.live = true;
   c._entry = id;
+  // A new entry's cells are noted as changed when it is built; its body changes no rule for others.
+  const uint64_t rules = _rulesChanged;
   ResolveBody(e, c);
+  _rulesChanged = rules;
   Rebuild(id, c);
   auto at = std::upper_bound(_order.begin(), _order.end(), e.serial,
                              [this](uint64_t serial, int other) { return serial < At(other).serial; });
@@ -105,8 +110,12 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::Forget(const Collider& c) {
   const uint64_t key = HandleKey(c);
   for (auto it = _ignoredPairs.begin(); it != _ignoredPairs.end();) {
-    if (it->first == key || it->second == key) it = _ignoredPairs.erase(it);
-    else ++it;
+    if (it->first == key || it->second == key) {
+      it = _ignoredPairs.erase(it);
+      _rulesChanged = _triggerPasses;
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -137,7 +146,9 @@ void PhysicsWorld::ResolveBody(Entry& e, Collider& c) {
   Rigidbody* body = c.GetComponentInParent<Rigidbody>();
   if (body && !body->_registered) body = nullptr;  // not awake yet, or being destroyed
   e.body = Ref<Rigidbody>(body);
-  e.bodySlot = body ? body->HandleSlot() : 0;
+  const uint32_t slot = body ? body->HandleSlot() : 0;
+  if (slot != e.bodySlot) _rulesChanged = _triggerPasses;  // one body's colliders make no pairs
+  e.bodySlot = slot;
 }
 
 void PhysicsWorld::ResolveAllBodies() {

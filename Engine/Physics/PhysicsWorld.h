@@ -255,6 +255,16 @@ class PhysicsWorld : public WorldService {
 
   // Cells (x, z) for x in _gridMinX.._gridMaxX and z likewise, row by row of z.
   std::vector<std::vector<int>> _grid;
+  // For each cell, the trigger pass during which an entry last came, went or changed there (the
+  // pass count at the time); likewise for the oversized entries, for anything at all, and for the
+  // rules of which pairs interact. A trigger whose surroundings are all older than the last pass
+  // has the pairs it had then.
+  std::vector<uint64_t> _cellChanged;
+  uint64_t _oversizedChanged = 0;
+  uint64_t _anyChanged = 0;
+  uint64_t _rulesChanged = 0;
+  void NoteChanged(const Entry& e);
+  bool SurroundingsUnchanged(const Entry& t, uint64_t pass) const;
   int _gridMinX = 0, _gridMinZ = 0, _gridMaxX = -1, _gridMaxZ = -1;
   std::vector<int> _oversized;
 

@@ -277,6 +277,29 @@ TEST_F(PhysicsTriggerTest, AResizedColliderLeavesAndReentersWithoutMoving) {
   EXPECT_EQ(log, expected);
 }
 
+// Nothing round the zone moves: what comes, or what changes the rules, must still be seen.
+TEST_F(PhysicsTriggerTest, AroundAStillTriggerNewCollidersAndNewBodiesCount) {
+  GameObject* cart = GameObject::Create("Cart");
+  BoxCollider* crate = MakeBox("Crate", {10.5f, 0, 0}, {1, 1, 1});  // away from the fixture's zone
+  crate->transform()->SetParent(cart->transform(), true);
+  BoxCollider* side = MakeBox("Side", {9.5f, 0, 0}, {1, 1, 1});
+  side->SetIsTrigger(true);
+  side->transform()->SetParent(cart->transform(), true);
+  Record(side, log, true);
+  Frames(3);
+  EXPECT_EQ(log, (Log{"1: Side enter Crate", "2: Side stay Crate", "3: Side stay Crate"}));
+  log.clear();
+  Frames(2);
+  MakeBox("Late", {9.5f, 0, 0.5f}, {0.5f, 0.5f, 0.5f});  // made inside, nothing else moving
+  Frames(1);
+  EXPECT_EQ(log, (Log{"4: Side stay Crate", "5: Side stay Crate", "6: Side stay Crate", "6: Side enter Late"}));
+  log.clear();
+  // One body for both: they are no longer a pair.
+  cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Frames(1);
+  EXPECT_EQ(log, (Log{"7: Side exit Crate", "7: Side stay Late"}));
+}
+
 TEST_F(PhysicsTriggerTest, APairWhoseSidesSwapRolesGoesOn) {
   BoxCollider* area = MakeBox("Area", {0.5f, 0, 0}, {1, 1, 1});
   Record(area, log, true);
