@@ -233,12 +233,12 @@ bool RayBox(const Shape& s, const Vector3& origin, const Vector3& dir, float max
   return true;
 }
 
-// Separating-axis test of two boxes. Returns the smallest overlap (negative: the largest separation)
-// and its axis, oriented from b towards a.
-float BoxBoxSeparation(const Shape& a, const Shape& b, Vector3& normal) {
-  Vector3 axes[15];
+// The candidate separating axes of two boxes: a's face axes, then b's and the normalised edge-edge
+// cross products, unless `facesOfAOnly`. Returns how many.
+int BoxAxes(const Shape& a, const Shape& b, bool facesOfAOnly, Vector3 (&axes)[15]) {
   int count = 0;
   for (int i = 0; i < 3; ++i) axes[count++] = a.axis[i];
+  if (facesOfAOnly) return count;
   for (int i = 0; i < 3; ++i) axes[count++] = b.axis[i];
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
@@ -246,19 +246,34 @@ float BoxBoxSeparation(const Shape& a, const Shape& b, Vector3& normal) {
       float sq = c.sqrMagnitude();
       if (sq > 1e-6f) axes[count++] = c / std::sqrt(sq);
     }
+  return count;
+}
+
+// How far the two boxes' projections on axis l overlap (negative: how far apart they are); `along`
+// is the centres' offset on it.
+float AxisOverlap(const Shape& a, const Shape& b, const Vector3& delta, const Vector3& l, float& along) {
+  float ra = 0, rb = 0;
+  for (int i = 0; i < 3; ++i) {
+    ra += std::fabs(Vector3::Dot(a.axis[i], l)) * a.half[i];
+    rb += std::fabs(Vector3::Dot(b.axis[i], l)) * b.half[i];
+  }
+  along = Vector3::Dot(delta, l);
+  return ra + rb - std::fabs(along);
+}
+
+// Separating-axis test of two boxes. Returns the smallest overlap (negative: the largest separation)
+// and its axis, oriented from b towards a.
+float BoxBoxSeparation(const Shape& a, const Shape& b, Vector3& normal) {
+  Vector3 axes[15];
+  const int count = BoxAxes(a, b, false, axes);
   Vector3 delta = a.center - b.center;
   float bestOverlap = INFINITY;
   float worstSeparation = -INFINITY;
   Vector3 overlapAxis = Vector3::up, separationAxis = Vector3::up;
   for (int n = 0; n < count; ++n) {
     const Vector3& l = axes[n];
-    float ra = 0, rb = 0;
-    for (int i = 0; i < 3; ++i) {
-      ra += std::fabs(Vector3::Dot(a.axis[i], l)) * a.half[i];
-      rb += std::fabs(Vector3::Dot(b.axis[i], l)) * b.half[i];
-    }
-    float along = Vector3::Dot(delta, l);
-    float overlap = ra + rb - std::fabs(along);
+    float along;
+    float overlap = AxisOverlap(a, b, delta, l, along);
     Vector3 oriented = along < 0 ? -l : l;
     if (overlap < 0) {
       if (-overlap > worstSeparation) {
@@ -287,27 +302,11 @@ bool BoxesTouch(const Shape& a, const Shape& b, float epsilon) {
     return s.axis[0] == Vector3::right && s.axis[1] == Vector3::up && s.axis[2] == Vector3::forward;
   };
   Vector3 axes[15];
-  int count = 0;
-  for (int i = 0; i < 3; ++i) axes[count++] = a.axis[i];
-  if (!worldAligned(a) || !worldAligned(b)) {
-    for (int i = 0; i < 3; ++i) axes[count++] = b.axis[i];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) {
-        Vector3 c = Vector3::Cross(a.axis[i], b.axis[j]);
-        float sq = c.sqrMagnitude();
-        if (sq > 1e-6f) axes[count++] = c / std::sqrt(sq);
-      }
-  }
+  const int count = BoxAxes(a, b, worldAligned(a) && worldAligned(b), axes);
   const Vector3 delta = a.center - b.center;
   for (int n = 0; n < count; ++n) {
-    const Vector3& l = axes[n];
-    float ra = 0, rb = 0;
-    for (int i = 0; i < 3; ++i) {
-      ra += std::fabs(Vector3::Dot(a.axis[i], l)) * a.half[i];
-      rb += std::fabs(Vector3::Dot(b.axis[i], l)) * b.half[i];
-    }
-    const float overlap = ra + rb - std::fabs(Vector3::Dot(delta, l));
-    if (overlap < -epsilon) return false;
+    float along;
+    if (AxisOverlap(a, b, delta, axes[n], along) < -epsilon) return false;
   }
   return true;
 }

@@ -69,26 +69,21 @@ void PhysicsWorld::NoteChanged(const Entry& e) {
     return;
   }
   for (int z = e.z0; z <= e.z1; ++z)
-    for (int x = e.x0; x <= e.x1; ++x)
-      _cellChanged[static_cast<size_t>((z - _gridMinZ) * (_gridMaxX - _gridMinX + 1) + (x - _gridMinX))] =
-          _triggerPasses;
+    for (int x = e.x0; x <= e.x1; ++x) _cellChanged[CellIndex(x, z)] = _triggerPasses;
 }
 
 bool PhysicsWorld::SurroundingsUnchanged(const Entry& t, uint64_t pass) const {
   // Changes stamped before the last pass began were seen by it.
   auto old = [pass](uint64_t stamp) { return stamp + 1 < pass; };
   if (!old(t.builtInPass) || !old(_rulesChanged) || !old(_oversizedChanged)) return false;
-  const Bounds region = Grown(t.bounds, physics::kTouchEpsilon);
-  const Vector3 lo = region.min(), hi = region.max();
-  const int x0 = std::max(CellOf(lo.x), _gridMinX), z0 = std::max(CellOf(lo.z), _gridMinZ);
-  const int x1 = std::min(CellOf(hi.x), _gridMaxX), z1 = std::min(CellOf(hi.z), _gridMaxZ);
+  int x0, z0, x1, z1;
+  CellRange(Grown(t.bounds, physics::kTouchEpsilon), x0, z0, x1, z1);
   if (x1 < x0 || z1 < z0) return true;
   // A region the candidate walk scans as a whole list depends on everything.
   if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerQuery) return old(_anyChanged);
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x)
-      if (!old(_cellChanged[static_cast<size_t>((z - _gridMinZ) * (_gridMaxX - _gridMinX + 1) + (x - _gridMinX))]))
-        return false;
+      if (!old(_cellChanged[CellIndex(x, z)])) return false;
   return true;
 }
 

@@ -258,8 +258,12 @@ void PhysicsWorld::UpdateTriggers() {
   std::vector<std::pair<uint64_t, size_t>>& byKey = _previousPairs;  // built only when needed
   bool keyed = false;
   size_t cursor = 0;
+  // Moves the walk to last pass's first live pair at or after `order`.
+  auto seek = [&](uint64_t order) {
+    while (cursor < _pairs.size() && (!_pairs[cursor].live || _pairs[cursor].order < order)) ++cursor;
+  };
   auto previousOf = [&](const TriggerPair& p) -> const TriggerPair* {
-    while (cursor < _pairs.size() && (!_pairs[cursor].live || _pairs[cursor].order < p.order)) ++cursor;
+    seek(p.order);
     size_t at = cursor;
     if (at >= _pairs.size() || _pairs[at].order != p.order) {
       if (!rolesChanged) return nullptr;
@@ -283,7 +287,7 @@ void PhysicsWorld::UpdateTriggers() {
   // test is a function of the two shapes alone.
   const uint64_t pass = ++_triggerPasses;
   auto unchangedPair = [&](uint64_t order) {
-    while (cursor < _pairs.size() && (!_pairs[cursor].live || _pairs[cursor].order < order)) ++cursor;
+    seek(order);
     return cursor < _pairs.size() && _pairs[cursor].order == order && !continued[cursor];
   };
 
@@ -293,8 +297,7 @@ void PhysicsWorld::UpdateTriggers() {
     if (!t.trigger) continue;
     if (SurroundingsUnchanged(t, pass)) {
       // Nothing it could meet came, went or changed, and neither did it: last pass's pairs stand.
-      const uint64_t first = t.serial << 32;
-      while (cursor < _pairs.size() && _pairs[cursor].order < first) ++cursor;
+      seek(t.serial << 32);
       for (; cursor < _pairs.size() && (_pairs[cursor].order >> 32) == t.serial; ++cursor) {
         if (!_pairs[cursor].live || continued[cursor]) continue;
         continued[cursor] = 1;

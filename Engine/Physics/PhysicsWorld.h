@@ -185,8 +185,11 @@ class PhysicsWorld : public WorldService {
   void Unbin(int id);
   // Grows the grid to hold the cells when it may; false when they would make it too large.
   bool GridCovers(int x0, int z0, int x1, int z1);
+  size_t CellIndex(int x, int z) const {
+    return static_cast<size_t>((z - _gridMinZ) * (_gridMaxX - _gridMinX + 1) + (x - _gridMinX));
+  }
   std::vector<int>& Cell(int x, int z) {
-    return _grid[static_cast<size_t>((z - _gridMinZ) * (_gridMaxX - _gridMinX + 1) + (x - _gridMinX))];
+    return _grid[CellIndex(x, z)];
   }
   void ResolveBody(Entry& e, Collider& c);
   void ResolveAllBodies();
@@ -194,6 +197,8 @@ class PhysicsWorld : public WorldService {
   bool Interacts(const Entry& a, const Entry& b) const;
   bool IsDynamicBodyEntry(const Entry& e) const;
   template <class F> void ForCandidates(const Bounds& region, F&& f);
+  // The grid cells a region covers, clamped to the grid (empty when x1 < x0 or z1 < z0).
+  void CellRange(const Bounds& region, int& x0, int& z0, int& x1, int& z1) const;
   void SortBySerial(std::vector<int>& ids) const;
   template <class Test> void CollectOverlaps(const Bounds& region, int layerMask, QueryTriggerInteraction qti,
                                              Test&& test, std::vector<int>& out);

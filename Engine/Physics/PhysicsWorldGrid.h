@@ -38,6 +38,14 @@ inline Bounds Union(const Bounds& a, const Bounds& b) {
 
 namespace engine {
 
+inline void PhysicsWorld::CellRange(const Bounds& region, int& x0, int& z0, int& x1, int& z1) const {
+  const Vector3 lo = region.min(), hi = region.max();
+  x0 = std::max(physics::grid::CellOf(lo.x), _gridMinX);
+  z0 = std::max(physics::grid::CellOf(lo.z), _gridMinZ);
+  x1 = std::min(physics::grid::CellOf(hi.x), _gridMaxX);
+  z1 = std::min(physics::grid::CellOf(hi.z), _gridMaxZ);
+}
+
 // Calls f(id) once for every entry whose cells meet the region, and for every oversized entry.
 template <class F>
 void PhysicsWorld::ForCandidates(const Bounds& region, F&& f) {
@@ -45,9 +53,8 @@ void PhysicsWorld::ForCandidates(const Bounds& region, F&& f) {
     for (Entry& e : _entries) e.stamp = 0;
     _stamp = 1;
   }
-  Vector3 lo = region.min(), hi = region.max();
-  int x0 = std::max(physics::grid::CellOf(lo.x), _gridMinX), z0 = std::max(physics::grid::CellOf(lo.z), _gridMinZ);
-  int x1 = std::min(physics::grid::CellOf(hi.x), _gridMaxX), z1 = std::min(physics::grid::CellOf(hi.z), _gridMaxZ);
+  int x0, z0, x1, z1;
+  CellRange(region, x0, z0, x1, z1);
   if (x1 >= x0 && z1 >= z0) {
     if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > physics::grid::kMaxCellsPerQuery) {
       for (int id : _order) {
