@@ -542,14 +542,14 @@ void NavMeshWorld::Step() {
   const float dt = _world.time().deltaTime;
   if (!(dt > 0)) return;
   ++_stepCount;
-  // Two agents closing at full speed, plus as much again for the pushes of the collision passes.
+  // Two agents closing at full speed: the farthest pair that can come to touch within the step.
   float radius = 0, speed = 0;
   for (const Ref<NavMeshAgent>& r : _agents)
     if (const NavMeshAgent* a = r.Get()) {
       radius = std::max(radius, a->_radius);
       speed = std::max(speed, a->_speed);
     }
-  _neighbourReach = 2.0f * radius + 2.0f * speed * dt;
+  _neighbourReach = radius + 2.0f * speed * dt;
   for (const Ref<NavMeshAgent>& r : _agents)
     if (NavMeshAgent* a = r.Get()) PreStep(a, dt);
   _impl->crowd->update(dt, nullptr);

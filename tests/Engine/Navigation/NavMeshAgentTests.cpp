@@ -460,6 +460,37 @@ TEST_F(NavigationTest, TheCrowdGrowsWithoutLosingWhatItsAgentsWereDoing) {
     EXPECT_LT(FlatDistance(agents[static_cast<size_t>(i)]->transform()->position(), {lane(i), 0, 8}), 0.01f) << i;
 }
 
+// Two files of agents meet almost head on: the crowd pushes every pair that touches apart in the
+// step it touches, so no two sink deep into each other or pass through, slow or fast.
+TEST_F(NavigationTest, AgentsThatMeetArePushedApart) {
+  MakeGround("Ground", {0, -0.5f, 0}, {30, 1, 20});
+  MakeSurface();
+  for (const float speed : {3.5f, 12.0f}) {
+    SCOPED_TRACE(speed);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 24; ++i) {
+      const float side = i % 2 == 0 ? -1.0f : 1.0f;
+      const float z = -5.0f + 0.9f * static_cast<float>(i / 2) + (side > 0 ? 0.2f : 0.0f);
+      NavMeshAgent* a = MakeAgent("Agent" + std::to_string(i), {side * 8, 0, z});
+      a->SetRadius(0.4f);
+      a->SetSpeed(speed);
+      a->SetAcceleration(100);
+      ASSERT_TRUE(a->SetDestination({-side * 8, 0, z}));
+      agents.push_back(a);
+    }
+    float closest = Mathf::Infinity;
+    Run(3);
+    RunUntil([] { return false; }, 300, [&](int) {
+      for (size_t i = 0; i < agents.size(); ++i)
+        for (size_t j = i + 1; j < agents.size(); ++j)
+          closest = std::min(closest, FlatDistance(agents[i]->transform()->position(), agents[j]->transform()->position()));
+    });
+    EXPECT_GT(closest, 0.5f) << "two agents of radius 0.4 sank deep into each other";
+    for (NavMeshAgent* a : agents) Object::Destroy(a->gameObject());
+    Run(1);
+  }
+}
+
 TEST_F(NavigationTest, AnAgentFarFromTheMeshIsLeftOffIt) {
   BuildStandardLevel();
   NavMeshAgent* agent = MakeAgent("Agent", {0, 0, 30});
