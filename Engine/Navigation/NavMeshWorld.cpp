@@ -745,17 +745,30 @@ void NavMeshWorld::Arrive(NavMeshAgent* a) {
 void NavMeshWorld::WriteTransform(NavMeshAgent* a, float dt) {
   const dtCrowdAgent* ag = _impl->Agent(a);
   Transform* t = a->transform();
-  if (a->_updatePosition) {
-    const Vector3 p = ToVector(ag->npos);
-    if (p != t->position()) t->SetPosition(p);
-    // A root's position is what was written (read back, it would rebuild the matrix the rotation
-    // below dirties again); below a parent it is read back through the parent's transform.
-    a->_lastWritten = t->parent() ? t->position() : p;
-  }
+  // Both are read before either is written, and written together: one matrix rebuild, not two.
+  bool turn = false;
+  Quaternion rotation;
   if (a->_updateRotation) {
     const Vector3 v = Flat(ToVector(ag->vel));
-    if (v.sqrMagnitude() > 1e-6f)
-      t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(v), a->_angularSpeed * dt));
+    if (v.sqrMagnitude() > 1e-6f) {
+      rotation = Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(v), a->_angularSpeed * dt);
+      turn = true;
+    }
+  }
+  if (a->_updatePosition) {
+    const Vector3 p = ToVector(ag->npos);
+    if (p == t->position()) {
+      if (turn) t->SetRotation(rotation);
+    } else if (turn) {
+      t->SetPositionAndRotation(p, rotation);
+    } else {
+      t->SetPosition(p);
+    }
+    // A root's position is what was written (read back, it would rebuild the matrix just dirtied);
+    // below a parent it is read back through the parent's transform.
+    a->_lastWritten = t->parent() ? t->position() : p;
+  } else if (turn) {
+    t->SetRotation(rotation);
   }
 }
 
