@@ -142,11 +142,6 @@ class NavMeshAgent : public Behaviour {
   struct CornerCache {
     uint64_t step = 0;  // 0: none
     uint64_t mesh = 0;
-    float pos[3] = {};
-    float target[3] = {};
-    unsigned int first = 0;
-    unsigned int last = 0;
-    int pathCount = 0;
     int count = 0;
     bool end = false;
     float length = 0;

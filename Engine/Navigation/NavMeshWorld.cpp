@@ -1,6 +1,5 @@
 #include "Engine/Navigation/NavMeshWorld.h"
 
-#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -8,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +16,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
+#include "Engine/Navigation/Crowd.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
@@ -35,7 +36,7 @@ struct DetourDeleter {
   }
 };
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, DetourDeleter<&dtFreeNavMeshQuery>>;
-using CrowdPtr = std::unique_ptr<dtCrowd, DetourDeleter<&dtFreeCrowd>>;
+using navigation::Crowd;
 
 constexpr int kQueryNodes = 2048;
 constexpr int kInitialCrowd = 64;
@@ -76,7 +77,7 @@ struct NavMeshWorld::Impl {
   // Declared in this order so the crowd and the query die before the mesh they point into.
   navigation::NavMeshPtr mesh;
   QueryPtr query;
-  CrowdPtr crowd;
+  std::unique_ptr<Crowd> crowd;
   int crowdCapacity = kInitialCrowd;
   int crowdCount = 0;
   float crowdRadius = 0.5f;
@@ -97,14 +98,17 @@ struct NavMeshWorld::Impl {
   Background background;
 
   dtCrowdAgent* Agent(const NavMeshAgent* a) const {
-    return crowd && a->_crowdIndex >= 0 ? crowd->getEditableAgent(a->_crowdIndex) : nullptr;
+    return crowd && a->_crowdIndex >= 0 ? crowd->Agent(a->_crowdIndex) : nullptr;
   }
-  const dtQueryFilter* Filter() const { return crowd->getFilter(0); }
+  const dtQueryFilter* Filter() const { return crowd->Filter(); }
 
   bool MakeCrowd() {
-    crowd.reset(dtAllocCrowd());
     crowdCount = 0;
-    if (crowd && crowd->init(crowdCapacity, crowdRadius, mesh.get())) return true;
+    try {
+      crowd = std::make_unique<Crowd>();
+      if (crowd->Init(crowdCapacity, crowdRadius, mesh.get())) return true;
+    } catch (const std::bad_alloc&) {
+    }
     crowd.reset();
     return false;
   }
@@ -361,10 +365,10 @@ dtCrowdAgentParams MakeParams(const NavMeshAgent* a, float reach) {
   return p;
 }
 
-void Halt(dtCrowd& crowd, int index, dtCrowdAgent& ag) {
+void Halt(Crowd& crowd, int index, dtCrowdAgent& ag) {
   // A zero velocity request keeps the corridor (and so the path), unlike resetting the target.
   const float zero[3] = {0, 0, 0};
-  crowd.requestMoveVelocity(index, zero);
+  crowd.RequestMoveVelocity(index, zero);
   Store(ag.vel, Vector3::zero);
   Store(ag.dvel, Vector3::zero);
   Store(ag.nvel, Vector3::zero);
@@ -376,7 +380,7 @@ bool NavMeshWorld::Place(NavMeshAgent* agent, const Vector3& position) {
   Vector3 point;
   if (!SampleForAgent(agent, position, ref, point)) return false;
   const dtCrowdAgentParams params = MakeParams(agent, _neighbourReach);
-  const int index = _impl->crowd->addAgent(Vec(point), &params);
+  const int index = _impl->crowd->AddAgent(Vec(point), params);
   if (index < 0) return false;
   agent->_crowdIndex = index;
   ++_impl->crowdCount;
@@ -388,7 +392,7 @@ bool NavMeshWorld::Place(NavMeshAgent* agent, const Vector3& position) {
 void NavMeshWorld::Remove(NavMeshAgent* agent) {
   if (agent->_crowdIndex < 0) return;
   if (_impl->crowd) {
-    _impl->crowd->removeAgent(agent->_crowdIndex);
+    _impl->crowd->RemoveAgent(agent->_crowdIndex);
     --_impl->crowdCount;
   }
   agent->_crowdIndex = -1;
@@ -397,7 +401,7 @@ void NavMeshWorld::Remove(NavMeshAgent* agent) {
 void NavMeshWorld::PushParams(NavMeshAgent* agent) {
   if (agent->_crowdIndex < 0 || !_impl->crowd) return;
   const dtCrowdAgentParams params = MakeParams(agent, _neighbourReach);
-  _impl->crowd->updateAgentParameters(agent->_crowdIndex, &params);
+  _impl->crowd->UpdateAgentParameters(agent->_crowdIndex, params);
 }
 
 void NavMeshWorld::SpeedChanged(NavMeshAgent* agent) {
@@ -414,7 +418,7 @@ bool NavMeshWorld::RequestPath(NavMeshAgent* agent) {
   agent->_approaching = false;
   agent->_retargeted = false;
   return _impl->crowd && agent->_crowdIndex >= 0 &&
-         _impl->crowd->requestMoveTarget(agent->_crowdIndex, agent->_destinationRef, Vec(agent->_destination));
+         _impl->crowd->RequestMoveTarget(agent->_crowdIndex, agent->_destinationRef, Vec(agent->_destination));
 }
 
 bool NavMeshWorld::SetDestination(NavMeshAgent* agent, const Vector3& target) {
@@ -461,7 +465,7 @@ void NavMeshWorld::SetStopped(NavMeshAgent* agent, bool stopped) {
 
 void NavMeshWorld::ResetPath(NavMeshAgent* agent) {
   if (dtCrowdAgent* ag = _impl->Agent(agent)) {
-    _impl->crowd->resetMoveTarget(agent->_crowdIndex);
+    _impl->crowd->ResetMoveTarget(agent->_crowdIndex);
     Store(ag->vel, Vector3::zero);
     Store(ag->dvel, Vector3::zero);
     Store(ag->nvel, Vector3::zero);
@@ -498,8 +502,7 @@ void NavMeshWorld::Move(NavMeshAgent* agent, const Vector3& offset) {
   }
   if (!OnMesh(agent)) return;
   dtCrowdAgent* ag = _impl->Agent(agent);
-  ag->corridor.movePosition(Vec(ToVector(ag->npos) + offset), _impl->query.get(), _impl->Filter());
-  for (int i = 0; i < 3; ++i) ag->npos[i] = ag->corridor.getPos()[i];
+  _impl->crowd->MovePosition(agent->_crowdIndex, Vec(ToVector(ag->npos) + offset), _impl->query.get());
   if (agent->_updatePosition) {
     agent->transform()->SetPosition(ToVector(ag->npos));
     agent->_lastWritten = agent->transform()->position();
@@ -552,7 +555,7 @@ void NavMeshWorld::Step() {
   _neighbourReach = radius + 2.0f * speed * dt;
   for (const Ref<NavMeshAgent>& r : _agents)
     if (NavMeshAgent* a = r.Get()) PreStep(a, dt);
-  _impl->crowd->update(dt, nullptr);
+  _impl->crowd->Update(dt);
   for (const Ref<NavMeshAgent>& r : _agents)
     if (NavMeshAgent* a = r.Get()) PostStep(a, dt);
 }
@@ -589,7 +592,7 @@ void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
   int n = 0;
   bool end = false;
   float length = 0;
-  if (CornersKept(a, *ag)) {
+  if (CornersKept(a)) {
     n = a->_corners.count;
     end = a->_corners.end;
     length = a->_corners.length;
@@ -597,7 +600,7 @@ void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
     float verts[DT_CROWDAGENT_MAX_CORNERS * 3];
     unsigned char flags[DT_CROWDAGENT_MAX_CORNERS];
     dtPolyRef polys[DT_CROWDAGENT_MAX_CORNERS];
-    n = ag->corridor.findCorners(verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS, _impl->query.get(), _impl->Filter());
+    n = navigation::CorridorCorners(ag->corridor, *_impl->query, verts, flags, polys, DT_CROWDAGENT_MAX_CORNERS);
     end = n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END);
     Vector3 from = ToVector(ag->npos);
     for (int i = 0; i < n; ++i) {
@@ -630,7 +633,7 @@ void NavMeshWorld::Approach(NavMeshAgent* a, float dt) {
   float v = a->_speed;
   if (a->_autoBraking) v = std::min(v, std::sqrt(2.0f * a->_acceleration * gap));
   v = std::min(v, gap / dt);
-  _impl->crowd->requestMoveVelocity(a->_crowdIndex, Vec(dir * v));
+  _impl->crowd->RequestMoveVelocity(a->_crowdIndex, Vec(dir * v));
   a->_approaching = true;
   a->_approachDir = dir;
 }
@@ -653,7 +656,7 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
       if (NearestReachable(ag->corridor.getFirstPoly(), ToVector(ag->npos), a->_destination, _impl->Filter(), ref,
                            point) &&
           Vector3::Distance(point, ToVector(ag->corridor.getTarget())) > 1e-3f) {
-        _impl->crowd->requestMoveTarget(a->_crowdIndex, ref, Vec(point));
+        _impl->crowd->RequestMoveTarget(a->_crowdIndex, ref, Vec(point));
         a->_pathStatus = NavMeshPathStatus::Partial;
         WriteTransform(a, dt);
         return;
@@ -675,8 +678,7 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
         // Within half a full-speed step of the stopping circle, or carried onto or over it (the
         // velocity cannot always drop in one step): it ends on it. Braking alone would only creep up
         // on the circle, and a push from Move could hold it short.
-        ag->corridor.movePosition(Vec(a->_pathEnd - a->_approachDir * s), _impl->query.get(), _impl->Filter());
-        for (int i = 0; i < 3; ++i) ag->npos[i] = ag->corridor.getPos()[i];
+        _impl->crowd->MovePosition(a->_crowdIndex, Vec(a->_pathEnd - a->_approachDir * s), _impl->query.get());
         Arrive(a);
       } else if (gap <= kArriveSlack) {
         Arrive(a);
@@ -699,13 +701,21 @@ void NavMeshWorld::UpdateRemaining(NavMeshAgent* a) {
   float verts[kMaxCorners * 3];
   unsigned char flags[kMaxCorners];
   dtPolyRef polys[kMaxCorners];
-  const int n = ag->corridor.findCorners(verts, flags, polys, kMaxCorners, _impl->query.get(), _impl->Filter());
-  Vector3 at = ToVector(ag->npos);
-  float distance = 0;
-  // The next step's arrival check looks at the first few corners from this same spot: keep them.
+  int dropped = 0;
+  const int n = navigation::CorridorCorners(ag->corridor, *_impl->query, verts, flags, polys, kMaxCorners, &dropped);
+  // The crowd steers the next step by the first of these corners, as many as its own shorter walk
+  // would have found; the arrival check before it looks at the first few too.
+  const int steer = std::clamp(DT_CROWDAGENT_MAX_CORNERS - dropped, 0, n);
+  std::memcpy(ag->cornerVerts, verts, sizeof(float) * 3 * static_cast<size_t>(steer));
+  std::memcpy(ag->cornerFlags, flags, static_cast<size_t>(steer));
+  std::memcpy(ag->cornerPolys, polys, sizeof(dtPolyRef) * static_cast<size_t>(steer));
+  ag->ncorners = steer;
+  _impl->crowd->KeepCorners(a->_crowdIndex);
   NavMeshAgent::CornerCache& kept = a->_corners;
   kept.count = std::min(n, static_cast<int>(DT_CROWDAGENT_MAX_CORNERS));
   kept.end = kept.count > 0 && (flags[kept.count - 1] & DT_STRAIGHTPATH_END);
+  Vector3 at = ToVector(ag->npos);
+  float distance = 0;
   for (int i = 0; i < n; ++i) {
     const Vector3 corner = ToVector(&verts[i * 3]);
     distance += Vector3::Distance(at, corner);
@@ -715,24 +725,16 @@ void NavMeshWorld::UpdateRemaining(NavMeshAgent* a) {
   if (kept.count == 0) kept.length = 0;
   kept.step = _stepCount;
   kept.mesh = _meshSerial;
-  Store(kept.pos, ToVector(ag->corridor.getPos()));
-  Store(kept.target, ToVector(ag->corridor.getTarget()));
-  kept.first = ag->corridor.getFirstPoly();
-  kept.last = ag->corridor.getLastPoly();
-  kept.pathCount = ag->corridor.getPathCount();
   if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END))
     distance += Vector3::Distance(at, ToVector(ag->corridor.getTarget()));
   a->_remaining = distance;
 }
 
-bool NavMeshWorld::CornersKept(const NavMeshAgent* a, const dtCrowdAgent& ag) const {
+bool NavMeshWorld::CornersKept(const NavMeshAgent* a) const {
   // Kept by the step just before this one, and the corridor is as that step left it.
   const NavMeshAgent::CornerCache& kept = a->_corners;
-  const dtPathCorridor& c = ag.corridor;
-  return kept.step != 0 && kept.step + 1 == _stepCount && kept.mesh == _meshSerial && kept.first == c.getFirstPoly() &&
-         kept.last == c.getLastPoly() && kept.pathCount == c.getPathCount() &&
-         std::memcmp(kept.pos, c.getPos(), sizeof kept.pos) == 0 &&
-         std::memcmp(kept.target, c.getTarget(), sizeof kept.target) == 0;
+  return kept.step != 0 && kept.step + 1 == _stepCount && kept.mesh == _meshSerial &&
+         _impl->crowd->CornersCurrent(a->_crowdIndex);
 }
 
 void NavMeshWorld::Arrive(NavMeshAgent* a) {

@@ -85,7 +85,7 @@ class NavMeshWorld : public WorldService {
   void Approach(NavMeshAgent* agent, float dt);
   void PostStep(NavMeshAgent* agent, float dt);
   void UpdateRemaining(NavMeshAgent* agent);
-  bool CornersKept(const NavMeshAgent* agent, const dtCrowdAgent& ag) const;
+  bool CornersKept(const NavMeshAgent* agent) const;
   void Arrive(NavMeshAgent* agent);
   void WriteTransform(NavMeshAgent* agent, float dt);
 
