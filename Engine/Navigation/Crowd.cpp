@@ -77,7 +77,9 @@ struct Crowd::Slot {
 
 Crowd::Crowd() = default;
 
-Crowd::~Crowd() { dtFreeNavMeshQuery(_query); }
+Crowd::~Crowd() {
+  if (_query) dtFreeNavMeshQuery(_query);
+}
 
 bool Crowd::Init(int capacity, float maxAgentRadius, dtNavMesh* mesh) {
   _capacity = capacity;
