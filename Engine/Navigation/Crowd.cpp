@@ -26,7 +26,7 @@ constexpr int kPushPasses = 4;
 constexpr float kPushShare = 0.7f;      // of the overlap resolved per pass, shared by the two agents
 constexpr float kStill = 1e-4f;         // slower than this is standing
 
-bool HasTarget(const dtCrowdAgent& ag) {
+bool HasTarget(const CrowdAgent& ag) {
   return ag.targetState != DT_CROWDAGENT_TARGET_NONE && ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
 }
 
@@ -87,7 +87,7 @@ bool Crowd::Init(int capacity, float maxAgentRadius, dtNavMesh* mesh) {
   _placement[0] = maxAgentRadius * 2.0f;
   _placement[1] = maxAgentRadius * 1.5f;
   _placement[2] = maxAgentRadius * 2.0f;
-  _agents.reset(new (std::nothrow) dtCrowdAgent[static_cast<size_t>(capacity)]);
+  _agents.reset(new (std::nothrow) CrowdAgent[static_cast<size_t>(capacity)]);
   if (!_agents) return false;
   for (int i = 0; i < capacity; ++i) {
     _agents[i].active = false;
@@ -106,7 +106,7 @@ bool Crowd::Valid(int index) const { return index >= 0 && index < _capacity && _
 
 void Crowd::Changed(int index) { ++_slots[static_cast<size_t>(index)].version; }
 
-dtCrowdAgent* Crowd::Agent(int index) { return index >= 0 && index < _capacity ? &_agents[index] : nullptr; }
+CrowdAgent* Crowd::Agent(int index) { return index >= 0 && index < _capacity ? &_agents[index] : nullptr; }
 
 int Crowd::AddAgent(const float* pos, const dtCrowdAgentParams& params) {
   int index = -1;
@@ -116,7 +116,7 @@ int Crowd::AddAgent(const float* pos, const dtCrowdAgentParams& params) {
       break;
     }
   if (index < 0) return -1;
-  dtCrowdAgent& ag = _agents[index];
+  CrowdAgent& ag = _agents[index];
   ag.params = params;
   float nearest[3];
   dtVcopy(nearest, pos);
@@ -126,8 +126,6 @@ int Crowd::AddAgent(const float* pos, const dtCrowdAgentParams& params) {
     ref = 0;
   }
   ag.corridor.reset(ref, nearest);
-  ag.boundary.reset();
-  ag.partial = false;
   ag.topologyOptTime = 0;
   ag.targetReplanTime = 0;
   ag.nneis = 0;
@@ -160,7 +158,7 @@ void Crowd::UpdateAgentParameters(int index, const dtCrowdAgentParams& params) {
 
 bool Crowd::RequestMoveTarget(int index, dtPolyRef ref, const float* pos) {
   if (!Valid(index) || !ref) return false;
-  dtCrowdAgent& ag = _agents[index];
+  CrowdAgent& ag = _agents[index];
   ag.targetRef = ref;
   dtVcopy(ag.targetPos, pos);
   ag.targetPathqRef = DT_PATHQ_INVALID;
@@ -171,7 +169,7 @@ bool Crowd::RequestMoveTarget(int index, dtPolyRef ref, const float* pos) {
 
 bool Crowd::RequestMoveVelocity(int index, const float* vel) {
   if (!Valid(index)) return false;
-  dtCrowdAgent& ag = _agents[index];
+  CrowdAgent& ag = _agents[index];
   ag.targetRef = 0;
   dtVcopy(ag.targetPos, vel);
   ag.targetPathqRef = DT_PATHQ_INVALID;
@@ -182,7 +180,7 @@ bool Crowd::RequestMoveVelocity(int index, const float* vel) {
 
 bool Crowd::ResetMoveTarget(int index) {
   if (!Valid(index)) return false;
-  dtCrowdAgent& ag = _agents[index];
+  CrowdAgent& ag = _agents[index];
   ag.targetRef = 0;
   dtVset(ag.targetPos, 0, 0, 0);
   dtVset(ag.dvel, 0, 0, 0);
@@ -194,7 +192,7 @@ bool Crowd::ResetMoveTarget(int index) {
 
 void Crowd::MovePosition(int index, const float* pos, dtNavMeshQuery* query) {
   if (!Valid(index)) return;
-  dtCrowdAgent& ag = _agents[index];
+  CrowdAgent& ag = _agents[index];
   ag.corridor.movePosition(pos, query, &_filter);
   dtVcopy(ag.npos, ag.corridor.getPos());
   Changed(index);
@@ -226,7 +224,7 @@ void Crowd::Update(float dt) {
 
 void Crowd::CheckPaths(float dt) {
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     ag.targetReplanTime += dt;
     bool replan = false;
     // The polygon under the agent. The mesh and the filter never change under one crowd, so this and
@@ -239,7 +237,6 @@ void Crowd::CheckPaths(float dt) {
       Changed(i);
       if (!ref) {
         ag.corridor.reset(0, ag.npos);
-        ag.partial = false;
         ag.state = DT_CROWDAGENT_STATE_INVALID;
         continue;
       }
@@ -256,7 +253,6 @@ void Crowd::CheckPaths(float dt) {
       ag.targetRef = ref;
       if (!ref) {
         ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
-        ag.partial = false;
         ag.targetState = DT_CROWDAGENT_TARGET_NONE;
         Changed(i);
         continue;
@@ -280,7 +276,7 @@ void Crowd::UpdateRequests() {
   std::array<int, kQueuedPerStep> queue{};
   int queued = 0;
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     if (ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING) {
       // A short search at once, so the agent can set off towards the target; the rest is queued.
       const dtPolyRef* path = ag.corridor.getPath();
@@ -307,8 +303,6 @@ void Crowd::UpdateRequests() {
         nfound = 1;
       }
       ag.corridor.setCorridor(end, found, nfound);
-      ag.boundary.reset();
-      ag.partial = false;
       Changed(i);
       if (found[nfound - 1] == ag.targetRef) {
         ag.targetState = DT_CROWDAGENT_TARGET_VALID;
@@ -329,7 +323,7 @@ void Crowd::UpdateRequests() {
     }
   }
   for (int k = 0; k < queued; ++k) {
-    dtCrowdAgent& ag = _agents[queue[static_cast<size_t>(k)]];
+    CrowdAgent& ag = _agents[queue[static_cast<size_t>(k)]];
     // The full search goes on from where the short one ended.
     ag.targetPathqRef =
         _paths.request(ag.corridor.getLastPoly(), ag.targetRef, ag.corridor.getTarget(), ag.targetPos, &_filter);
@@ -338,7 +332,7 @@ void Crowd::UpdateRequests() {
   _paths.update(kIterationsPerStep);
 
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     if (ag.targetState != DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) continue;
     const dtStatus status = _paths.getRequestStatus(ag.targetPathqRef);
     if (dtStatusFailed(status)) {
@@ -351,7 +345,6 @@ void Crowd::UpdateRequests() {
     dtPolyRef* res = _pathResult.data();
     int nres = 0;
     const dtStatus got = _paths.getPathResult(ag.targetPathqRef, res, &nres, kMaxPath);
-    ag.partial = dtStatusDetail(got, DT_PARTIAL_RESULT);
     const dtPolyRef* path = ag.corridor.getPath();
     const int npath = ag.corridor.getPathCount();
     // The search started at the corridor's last polygon; the agent has walked on meanwhile, so what it
@@ -387,8 +380,7 @@ void Crowd::UpdateRequests() {
     }
     if (valid) {
       ag.corridor.setCorridor(end, res, nres);
-      ag.boundary.reset();
-      ag.targetState = DT_CROWDAGENT_TARGET_VALID;
+          ag.targetState = DT_CROWDAGENT_TARGET_VALID;
       Changed(i);
     } else {
       ag.targetState = DT_CROWDAGENT_TARGET_FAILED;
@@ -401,7 +393,7 @@ void Crowd::OptimiseTopology(float dt) {
   // One agent a step, the one that waited longest, looks for a shorter way through the polygons.
   int best = -1;
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     if (!HasTarget(ag) || !(ag.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO)) continue;
     ag.topologyOptTime += dt;
     if (ag.topologyOptTime >= kTopologyInterval && (best < 0 || ag.topologyOptTime > _agents[best].topologyOptTime))
@@ -441,7 +433,7 @@ void Crowd::FindNeighbours() {
     _heads[h] = *it;
   }
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     ag.nneis = 0;
     const float range = ag.params.collisionQueryRange;
     const float rangeSqr = range * range;
@@ -454,7 +446,7 @@ void Crowd::FindNeighbours() {
         const size_t h = find(CellKey(x, z));
         for (int j = _heads[h]; j >= 0; j = _next[static_cast<size_t>(j)]) {
           if (j == i) continue;
-          const dtCrowdAgent& other = _agents[j];
+          const CrowdAgent& other = _agents[j];
           if (std::fabs(ag.npos[1] - other.npos[1]) >= (ag.params.height + other.params.height) * 0.5f) continue;
           const float d = FlatDistanceSqr(ag.npos, other.npos);
           if (d > rangeSqr) continue;
@@ -474,7 +466,7 @@ void Crowd::FindNeighbours() {
 
 void Crowd::Steer() {
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     if (HasTarget(ag)) {
       if (!CornersCurrent(i))
         ag.ncorners = CorridorCorners(ag.corridor, *_query, ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
@@ -490,7 +482,7 @@ void Crowd::Steer() {
     }
   }
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) {
       dtVcopy(ag.nvel, ag.dvel);
       continue;
@@ -535,7 +527,7 @@ void Crowd::Steer() {
 
 void Crowd::Integrate(float dt) {
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     float change[3];
     dtVsub(change, ag.nvel, ag.vel);
     const float most = ag.params.maxAcceleration * dt;
@@ -552,12 +544,12 @@ void Crowd::Integrate(float dt) {
 void Crowd::PushApart() {
   for (int pass = 0; pass < kPushPasses; ++pass) {
     for (const int i : _active) {
-      dtCrowdAgent& ag = _agents[i];
+      CrowdAgent& ag = _agents[i];
       dtVset(ag.disp, 0, 0, 0);
       float pushes = 0;
       for (int k = 0; k < ag.nneis; ++k) {
         const int j = ag.neis[k].idx;
-        const dtCrowdAgent& other = _agents[j];
+        const CrowdAgent& other = _agents[j];
         float away[3];
         dtVsub(away, ag.npos, other.npos);
         away[1] = 0;
@@ -588,13 +580,12 @@ void Crowd::PushApart() {
 
 void Crowd::MoveAlongSurface() {
   for (const int i : _active) {
-    dtCrowdAgent& ag = _agents[i];
+    CrowdAgent& ag = _agents[i];
     ag.corridor.movePosition(ag.npos, _query, &_filter);
     dtVcopy(ag.npos, ag.corridor.getPos());
     // Without a path to follow the corridor is only the polygon underfoot.
     if (!HasTarget(ag)) {
       ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
-      ag.partial = false;
     }
     Changed(i);
   }

@@ -3,9 +3,10 @@
 // The agents that walk one navigation mesh, stepped together: their path requests, steering along
 // their corridors, the pushes that part agents who touch, and movement along the surface.
 //
-// Agent records are Detour's plain `dtCrowdAgent` (corridor, position, velocities, the corners steered
-// to, the move request), so callers read and adjust them directly; this class owns how they change.
-// Velocity-sampling avoidance and separation are not done: neighbours serve only to push agents apart.
+// Agent records are plain `CrowdAgent`s (corridor, position, velocities, the corners steered to, the
+// move request), so callers read and adjust them directly; this class owns how they change. They take
+// the navigation library's states, target states, update flags and parameter block. Velocity-sampling
+// avoidance and separation are not done: neighbours serve only to push agents apart.
 //
 // The corners of a step are found once per agent. A caller that walks an agent's corridor after the
 // step (for the distance left, say) may hand the first of those corners back through `KeepCorners`;
@@ -26,6 +27,34 @@ namespace engine::navigation {
 int CorridorCorners(const dtPathCorridor& corridor, const dtNavMeshQuery& query, float* verts, unsigned char* flags,
                     dtPolyRef* polys, int max, int* dropped = nullptr);
 
+// One agent. The fields a step reads for every agent come first, so that its passes over the crowd
+// read as few cache lines as they can.
+struct CrowdAgent {
+  float npos[3] = {};  // where the agent is
+  float vel[3] = {};   // how it moves
+  float dvel[3] = {};  // how it wants to move
+  float nvel[3] = {};  // how it tries to move this step
+  float disp[3] = {};  // a push being summed
+  unsigned char state = DT_CROWDAGENT_STATE_INVALID;
+  unsigned char targetState = DT_CROWDAGENT_TARGET_NONE;
+  bool active = false;
+  bool targetReplan = false;  // the request redoes a plan, keeping to the old path where it can
+  int nneis = 0;
+  dtCrowdNeighbour neis[DT_CROWDAGENT_MAX_NEIGHBOURS] = {};
+  dtCrowdAgentParams params{};
+  float desiredSpeed = 0;
+  float topologyOptTime = 0;
+  float targetReplanTime = 0;  // since the request was last planned
+  dtPolyRef targetRef = 0;
+  float targetPos[3] = {};  // the target point, or the velocity of a velocity request
+  dtPathQueueRef targetPathqRef = DT_PATHQ_INVALID;
+  int ncorners = 0;
+  float cornerVerts[DT_CROWDAGENT_MAX_CORNERS * 3] = {};
+  unsigned char cornerFlags[DT_CROWDAGENT_MAX_CORNERS] = {};
+  dtPolyRef cornerPolys[DT_CROWDAGENT_MAX_CORNERS] = {};
+  dtPathCorridor corridor;
+};
+
 class Crowd {
  public:
   Crowd();
@@ -44,7 +73,7 @@ class Crowd {
   bool RequestMoveVelocity(int index, const float* vel);
   bool ResetMoveTarget(int index);
 
-  dtCrowdAgent* Agent(int index);
+  CrowdAgent* Agent(int index);
   const dtQueryFilter* Filter() const { return &_filter; }
 
   // Moves the agent along the surface towards `pos`, keeping its path.
@@ -74,7 +103,7 @@ class Crowd {
   int _capacity = 0;
   float _maxAgentRadius = 0;
   float _placement[3] = {};
-  std::unique_ptr<dtCrowdAgent[]> _agents;
+  std::unique_ptr<CrowdAgent[]> _agents;
   std::vector<Slot> _slots;
   std::vector<int> _active;  // the step's walking agents, in slot order
   dtQueryFilter _filter;

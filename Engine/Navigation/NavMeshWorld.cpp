@@ -37,6 +37,7 @@ struct DetourDeleter {
 };
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, DetourDeleter<&dtFreeNavMeshQuery>>;
 using navigation::Crowd;
+using navigation::CrowdAgent;
 
 constexpr int kQueryNodes = 2048;
 constexpr int kInitialCrowd = 64;
@@ -97,7 +98,7 @@ struct NavMeshWorld::Impl {
   // Last, so that a world torn down mid-build waits for the worker before anything else goes.
   Background background;
 
-  dtCrowdAgent* Agent(const NavMeshAgent* a) const {
+  CrowdAgent* Agent(const NavMeshAgent* a) const {
     return crowd && a->_crowdIndex >= 0 ? crowd->Agent(a->_crowdIndex) : nullptr;
   }
   const dtQueryFilter* Filter() const { return crowd->Filter(); }
@@ -276,7 +277,7 @@ std::vector<NavMeshWorld::Saved> NavMeshWorld::Snapshot() {
     NavMeshAgent* a = ref.Get();
     if (!a) continue;
     Saved s{ref, false, a->transform()->position(), Vector3::zero};
-    if (dtCrowdAgent* ag = _impl->Agent(a)) {
+    if (CrowdAgent* ag = _impl->Agent(a)) {
       s.inCrowd = true;
       s.position = ToVector(ag->npos);
       s.velocity = ToVector(ag->vel);
@@ -365,7 +366,7 @@ dtCrowdAgentParams MakeParams(const NavMeshAgent* a, float reach) {
   return p;
 }
 
-void Halt(Crowd& crowd, int index, dtCrowdAgent& ag) {
+void Halt(Crowd& crowd, int index, CrowdAgent& ag) {
   // A zero velocity request keeps the corridor (and so the path), unlike resetting the target.
   const float zero[3] = {0, 0, 0};
   crowd.RequestMoveVelocity(index, zero);
@@ -406,7 +407,7 @@ void NavMeshWorld::PushParams(NavMeshAgent* agent) {
 
 void NavMeshWorld::SpeedChanged(NavMeshAgent* agent) {
   PushParams(agent);
-  dtCrowdAgent* ag = _impl->Agent(agent);
+  CrowdAgent* ag = _impl->Agent(agent);
   if (!ag) return;
   for (float* v : {ag->vel, ag->nvel, ag->dvel}) {
     const Vector3 clamped = Vector3::ClampMagnitude(ToVector(v), agent->_speed);
@@ -452,7 +453,7 @@ bool NavMeshWorld::SetDestination(NavMeshAgent* agent, const Vector3& target) {
 }
 
 void NavMeshWorld::SetStopped(NavMeshAgent* agent, bool stopped) {
-  dtCrowdAgent* ag = _impl->Agent(agent);
+  CrowdAgent* ag = _impl->Agent(agent);
   if (!ag) return;
   if (stopped) {
     UpdateRemaining(agent);
@@ -464,7 +465,7 @@ void NavMeshWorld::SetStopped(NavMeshAgent* agent, bool stopped) {
 }
 
 void NavMeshWorld::ResetPath(NavMeshAgent* agent) {
-  if (dtCrowdAgent* ag = _impl->Agent(agent)) {
+  if (CrowdAgent* ag = _impl->Agent(agent)) {
     _impl->crowd->ResetMoveTarget(agent->_crowdIndex);
     Store(ag->vel, Vector3::zero);
     Store(ag->dvel, Vector3::zero);
@@ -501,7 +502,7 @@ void NavMeshWorld::Move(NavMeshAgent* agent, const Vector3& offset) {
     return;
   }
   if (!OnMesh(agent)) return;
-  dtCrowdAgent* ag = _impl->Agent(agent);
+  CrowdAgent* ag = _impl->Agent(agent);
   _impl->crowd->MovePosition(agent->_crowdIndex, Vec(ToVector(ag->npos) + offset), _impl->query.get());
   if (agent->_updatePosition) {
     agent->transform()->SetPosition(ToVector(ag->npos));
@@ -516,23 +517,23 @@ float NavMeshWorld::RemainingDistance(const NavMeshAgent* agent) const {
 }
 
 bool NavMeshWorld::PathPending(const NavMeshAgent* agent) const {
-  const dtCrowdAgent* ag = _impl->Agent(agent);
+  const CrowdAgent* ag = _impl->Agent(agent);
   return ag && agent->_hasPath && !agent->_stopped && Pending(ag->targetState);
 }
 
 Vector3 NavMeshWorld::Velocity(const NavMeshAgent* agent, bool desired) const {
-  const dtCrowdAgent* ag = _impl->Agent(agent);
+  const CrowdAgent* ag = _impl->Agent(agent);
   if (!ag) return Vector3::zero;
   return ToVector(desired ? ag->dvel : ag->vel);
 }
 
 Vector3 NavMeshWorld::AgentPosition(const NavMeshAgent* agent) const {
-  const dtCrowdAgent* ag = _impl->Agent(agent);
+  const CrowdAgent* ag = _impl->Agent(agent);
   return ag ? ToVector(ag->npos) : agent->transform()->position();
 }
 
 bool NavMeshWorld::OnMesh(const NavMeshAgent* agent) const {
-  const dtCrowdAgent* ag = _impl->Agent(agent);
+  const CrowdAgent* ag = _impl->Agent(agent);
   return ag && agent->isActiveAndEnabled() && ag->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
@@ -578,7 +579,7 @@ void NavMeshWorld::PreStep(NavMeshAgent* a, float dt) {
     }
     return;
   }
-  dtCrowdAgent* ag = _impl->Agent(a);
+  CrowdAgent* ag = _impl->Agent(a);
   if (!ag) return;
   PushParams(a);
   if (ag->state != DT_CROWDAGENT_STATE_WALKING) return;
@@ -620,7 +621,7 @@ void NavMeshWorld::Approach(NavMeshAgent* a, float dt) {
   // The last straight stretch is steered here, by velocity: braking follows `acceleration`, and the
   // step that reaches the stopping circle ends on it (the crowd's own slow-down never quite arrives).
   // A velocity request truncates the crowd's corridor, so the end is kept in _pathEnd.
-  const dtCrowdAgent* ag = _impl->Agent(a);
+  const CrowdAgent* ag = _impl->Agent(a);
   const Vector3 pos = ToVector(ag->npos);
   const Vector3 to = Flat(a->_pathEnd - pos);
   const float flat = to.magnitude();
@@ -639,7 +640,7 @@ void NavMeshWorld::Approach(NavMeshAgent* a, float dt) {
 }
 
 void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
-  dtCrowdAgent* ag = _impl->Agent(a);
+  CrowdAgent* ag = _impl->Agent(a);
   if (!ag) return;
   if (a->_hasPath && !a->_stopped && !a->_arrived && ag->state == DT_CROWDAGENT_STATE_WALKING) {
     const unsigned char state = ag->targetState;
@@ -690,7 +691,7 @@ void NavMeshWorld::PostStep(NavMeshAgent* a, float dt) {
 }
 
 void NavMeshWorld::UpdateRemaining(NavMeshAgent* a) {
-  dtCrowdAgent* ag = _impl->Agent(a);
+  CrowdAgent* ag = _impl->Agent(a);
   if (!ag || !a->_hasPath || !a->_pathReady) return;
   if (a->_arrived || a->_approaching) {
     a->_remaining = Vector3::Distance(ToVector(ag->npos), a->_pathEnd);
@@ -738,14 +739,14 @@ bool NavMeshWorld::CornersKept(const NavMeshAgent* a) const {
 }
 
 void NavMeshWorld::Arrive(NavMeshAgent* a) {
-  dtCrowdAgent* ag = _impl->Agent(a);
+  CrowdAgent* ag = _impl->Agent(a);
   Halt(*_impl->crowd, a->_crowdIndex, *ag);
   a->_arrived = true;
   a->_approaching = false;
 }
 
 void NavMeshWorld::WriteTransform(NavMeshAgent* a, float dt) {
-  const dtCrowdAgent* ag = _impl->Agent(a);
+  const CrowdAgent* ag = _impl->Agent(a);
   Transform* t = a->transform();
   // Both are read before either is written, and written together: one matrix rebuild, not two.
   bool turn = false;

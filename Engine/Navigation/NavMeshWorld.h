@@ -22,7 +22,6 @@
 #include "Engine/Navigation/NavMeshBuilder.h"
 
 class dtQueryFilter;
-struct dtCrowdAgent;
 
 namespace engine {
 

@@ -51,7 +51,7 @@ TEST_F(CrowdTest, CornersHandedInSteerOnlyWhileTheCorridorStands) {
   const float from[3] = {0, 0, -5}, to[3] = {0, 0, 5};
   const int i = Walker(from, to);
   for (int f = 0; f < 10; ++f) crowd.Update(1.0f / 60);
-  dtCrowdAgent* ag = crowd.Agent(i);
+  CrowdAgent* ag = crowd.Agent(i);
   ASSERT_EQ(ag->targetState, DT_CROWDAGENT_TARGET_VALID);
   EXPECT_FALSE(crowd.CornersCurrent(i)) << "the step moved the agent after its corners were found";
 
@@ -86,7 +86,7 @@ TEST_F(CrowdTest, AgentsEitherSideOfTheOriginFindEachOther) {
   }
   crowd.Update(1.0f / 60);
   for (int i = 0; i < 6; ++i) {
-    const dtCrowdAgent* ag = crowd.Agent(i);
+    const CrowdAgent* ag = crowd.Agent(i);
     EXPECT_GE(ag->nneis, ag->npos[2] < -5 ? 1 : 3) << i;
   }
 }
