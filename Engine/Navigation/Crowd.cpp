@@ -39,6 +39,18 @@ uint64_t CellKey(int x, int z) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
 }
 
+// Puts `value` into the first `count` of `items`, kept in order and at most `max` long: before the
+// first item it goes ahead of (so after the ones it ties with); past the end it is dropped.
+template <class T, class GoesAhead>
+void InsertRanked(T* items, int& count, int max, const T& value, GoesAhead goesAhead) {
+  int at = count;
+  while (at > 0 && goesAhead(value, items[at - 1])) --at;
+  if (at >= max) return;
+  for (int k = std::min(count, max - 1); k > at; --k) items[k] = items[k - 1];
+  items[at] = value;
+  count = std::min(count + 1, max);
+}
+
 size_t HashCell(uint64_t key, size_t mask) {
   key ^= key >> 29;
   key *= 0xbf58476d1ce4e5b9ull;
@@ -83,16 +95,13 @@ Crowd::~Crowd() {
 
 bool Crowd::Init(int capacity, float maxAgentRadius, dtNavMesh* mesh) {
   _capacity = capacity;
-  _maxAgentRadius = maxAgentRadius;
   _placement[0] = maxAgentRadius * 2.0f;
   _placement[1] = maxAgentRadius * 1.5f;
   _placement[2] = maxAgentRadius * 2.0f;
   _agents.reset(new (std::nothrow) CrowdAgent[static_cast<size_t>(capacity)]);
   if (!_agents) return false;
-  for (int i = 0; i < capacity; ++i) {
-    _agents[i].active = false;
+  for (int i = 0; i < capacity; ++i)
     if (!_agents[i].corridor.init(kMaxPath)) return false;
-  }
   _slots.assign(static_cast<size_t>(capacity), Slot{});
   _active.reserve(static_cast<size_t>(capacity));
   _next.assign(static_cast<size_t>(capacity), -1);
@@ -313,13 +322,9 @@ void Crowd::UpdateRequests() {
     }
     if (ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE) {
       // The longest waiting go first.
-      int at = queued;
-      while (at > 0 && _agents[queue[static_cast<size_t>(at - 1)]].targetReplanTime < ag.targetReplanTime) --at;
-      if (at >= kQueuedPerStep) continue;
-      const int last = std::min(queued, kQueuedPerStep - 1);
-      for (int k = last; k > at; --k) queue[static_cast<size_t>(k)] = queue[static_cast<size_t>(k - 1)];
-      queue[static_cast<size_t>(at)] = i;
-      queued = std::min(queued + 1, kQueuedPerStep);
+      InsertRanked(queue.data(), queued, kQueuedPerStep, i, [this](int a, int b) {
+        return _agents[b].targetReplanTime < _agents[a].targetReplanTime;
+      });
     }
   }
   for (int k = 0; k < queued; ++k) {
@@ -451,14 +456,8 @@ void Crowd::FindNeighbours() {
           const float d = FlatDistanceSqr(ag.npos, other.npos);
           if (d > rangeSqr) continue;
           // The nearest few, nearest first; of two as near, the one found first.
-          int at = ag.nneis;
-          while (at > 0 && d < ag.neis[at - 1].dist) --at;
-          if (at >= DT_CROWDAGENT_MAX_NEIGHBOURS) continue;
-          const int last = std::min(ag.nneis, DT_CROWDAGENT_MAX_NEIGHBOURS - 1);
-          for (int k = last; k > at; --k) ag.neis[k] = ag.neis[k - 1];
-          ag.neis[at].idx = j;
-          ag.neis[at].dist = d;
-          ag.nneis = std::min(ag.nneis + 1, DT_CROWDAGENT_MAX_NEIGHBOURS);
+          InsertRanked(ag.neis, ag.nneis, DT_CROWDAGENT_MAX_NEIGHBOURS, dtCrowdNeighbour{j, d},
+                       [](const dtCrowdNeighbour& a, const dtCrowdNeighbour& b) { return a.dist < b.dist; });
         }
       }
   }

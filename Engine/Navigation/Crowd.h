@@ -101,7 +101,6 @@ class Crowd {
   void MoveAlongSurface();
 
   int _capacity = 0;
-  float _maxAgentRadius = 0;
   float _placement[3] = {};
   std::unique_ptr<CrowdAgent[]> _agents;
   std::vector<Slot> _slots;
